@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Host/FileService.h"
+
+#include <filesystem>
+
+namespace Korvane::Runtime {
+
+/// A folder of the machine's own file system.
+class NativeFileSystem final : public FileSystem {
+public:
+    explicit NativeFileSystem(std::filesystem::path root);
+
+    bool Exists(std::string_view name) const override;
+    std::optional<std::string> Read(std::string_view name) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+    std::optional<std::int64_t> Revision(std::string_view name) const override;
+
+    /// Whatever happens meanwhile, the file afterwards holds all of its old contents or all of the new.
+    bool Write(std::string_view name, std::string_view contents);
+    bool Rename(std::string_view name, std::string_view newName);
+    bool Remove(std::string_view name);
+
+    /// The path of the file, spelt as on disk as far as it exists. None for a name that leaves the folder.
+    std::optional<std::filesystem::path> Locate(std::string_view name) const;
+    const std::filesystem::path& GetRoot() const { return Root; }
+
+private:
+    std::filesystem::path Root;
+};
+
+} // namespace Korvane::Runtime
