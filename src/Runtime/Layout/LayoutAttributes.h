@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Host/Text.h"
+#include "Runtime/Layout/ItemTemplate.h"
+
+#include <map>
+#include <string_view>
+
+namespace Korvane::Runtime {
+
+/// The names that every layout may use.
+struct Theme {
+    using Style = std::vector<std::pair<std::string, std::string>>;
+
+    std::map<std::string, Color, LessIgnoringCase> Colors;
+    std::map<std::string, Style, LessIgnoringCase> Styles;
+};
+
+// Both throw `std::invalid_argument` with what is wrong; the caller knows where.
+
+/// A colour of the theme or "#rrggbb", optionally followed by "/" and an opacity.
+Color ParseColor(std::string_view text, const Theme& theme);
+void ApplyAttribute(ItemTemplate& item, std::string_view name, std::string_view value, const Theme& theme);
+
+} // namespace Korvane::Runtime
