@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Logic/Engine/FrameHandler.h"
+
+namespace Korvane {
+
+/// What stands in `ActiveMenu`.
+class MenuScreen : public FrameHandler {
+public:
+    /// Shows the motion controller's set-up message. False when the screen cannot.
+    virtual bool ShowSixenseInitScreen(std::string_view /*message*/) { return false; }
+    virtual void HideSixenseInitScreen() {}
+};
+
+} // namespace Korvane

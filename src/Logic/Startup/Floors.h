@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Logic/Engine/Core.h"
+#include "Logic/InputDevices/JoystickProfiles.h"
+#include "Logic/Menu/Menus.h"
+#include "Logic/Missions/Races.h"
+
+namespace Korvane {
+
+/// The object of every floor, ground first. Only start-up sees them all.
+struct Floors {
+    Floors(const HostServices& host, const GameOptions& options);
+    ~Floors();
+
+    Core Engine;
+    JoystickProfiles Joysticks;
+    Menus MenuSystem;
+    Races Racing;
+};
+
+} // namespace Korvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Logic/Startup/FrameDispatch.h"
+#include "Logic/Startup/InputDispatch.h"
+
+namespace Korvane {
+
+/// The whole game. Give it a host's services, and give the host its entry points.
+class KorvaneGame final : public Floors, public EntryPoints {
+public:
+    KorvaneGame(const HostServices& host, const GameOptions& options);
+
+    void Main(const std::optional<std::string>& parameter) override;
+    /// All of `Main` that comes before the first frame.
+    void Boot(const std::optional<std::string>& parameter);
+
+    FrameEvents& GetFrameEvents() override { return Frames; }
+    InputEvents& GetInputEvents() override { return Inputs; }
+    ConsoleEvents* GetConsoleEvents() override { return nullptr; }
+
+private:
+    void InitialiseComponents();
+
+    FrameDispatch Frames{*this};
+    InputDispatch Inputs{*this};
+};
+
+} // namespace Korvane

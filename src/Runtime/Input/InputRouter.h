@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Host/EntryPoints.h"
+#include "Runtime/Input/KeyState.h"
+#include "Runtime/Input/ListenerTable.h"
+
+#include <cstdint>
+
+namespace Korvane::Runtime {
+
+class LayoutRuntime;
+
+/// Takes what the devices do, between frames, and passes it on to listeners, layouts and the game.
+class InputRouter final : public InputService {
+public:
+    explicit InputRouter(LayoutRuntime& layouts) : Layouts(layouts) {}
+
+    void Attach(EntryPoints* game) { Game = game; }
+
+    KeyCode GetKeyCode(std::string_view name) const override;
+    bool KeyPressed(KeyCode key) const override { return !ConsoleOpen && Keys.IsHeld(key); }
+    bool KeyDown(KeyCode key) const override { return !ConsoleOpen && Keys.WentDown(key); }
+    bool KeyUp(KeyCode key) const override { return Keys.WentUp(key); }
+    float KeyPressure(KeyCode key) const override { return Keys.GetPressure(key); }
+
+    KeyListenerHandle AddKeyListener(KeyCode key, KeyEvent event, std::function<void()> callback) override;
+    void DelKeyListener(KeyListenerHandle handle) override { Listeners.Remove(handle); }
+    void DisableKeyListeners() override { Listeners.DisableAll(); }
+    void EnableKeyListeners() override { Listeners.EnableAll(); }
+
+    void SetScreenButton(std::string_view keyName, Rect area) override;
+    Point MousePos() const override { return Pointer; }
+    bool MouseKeyPressed() const override;
+
+    // What the devices do.
+    /// "QVK_MOUSE0" is the pointer's button and "QVK_GRAVE" opens and closes the console.
+    void SetKey(KeyCode key, float pressure);
+    void TypeCharacter(char character);
+    void MovePointer(Point position);
+    void ScrollPointer(float wheel);
+    /// A further finger, which only presses screen buttons. None lifts it.
+    void SetTouch(std::int64_t finger, std::optional<Point> position);
+    /// Runs the game's tilt filter and presses the accelerometer keys accordingly.
+    void SetAcceleration(Vector acceleration);
+    /// Losing the focus lets go of every key.
+    void SetFocus(bool focused);
+
+    // What the frame loop does.
+    void ReportHeldKeys();
+    void ClearEdges() { Keys.ClearEdges(); }
+    void ClearScreenButtons();
+
+    bool IsConsoleOpen() const { return ConsoleOpen; }
+    std::size_t ListenerCount() const { return Listeners.Count(); }
+
+private:
+    void PressPointer(KeyEvent edge);
+    void UpdateScreenButtons();
+    void ToggleConsole();
+
+    LayoutRuntime& Layouts;
+    EntryPoints* Game = nullptr;
+    KeyState Keys;
+    ListenerTable Listeners;
+    std::map<KeyCode, std::vector<Rect>> ScreenButtons;
+    std::map<std::int64_t, Point> Touches;
+    Point Pointer;
+    bool ConsoleOpen = false;
+};
+
+} // namespace Korvane::Runtime
