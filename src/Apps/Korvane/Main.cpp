@@ -2,6 +2,7 @@
 #include "Apps/Session/GameSession.h"
 #include "Apps/Session/Script.h"
 #include "Apps/Session/TypedCommands.h"
+#include "Desktop/DesktopFrontend.h"
 
 #include <fstream>
 #include <iostream>
@@ -21,7 +22,10 @@ ExitStatus Fail(ExitStatus status, std::string_view message) {
     return status;
 }
 
-std::unique_ptr<Runtime::Frontend> MakeFrontend(const CommandLine& line) {
+std::unique_ptr<Runtime::Frontend> MakeFrontend(const CommandLine& line, Runtime::Machine& machine) {
+    using namespace Desktop;
+    if (!line.Headless)
+        return std::make_unique<DesktopFrontend>(machine, line.ScriptFile ? Driver::Script : Driver::Player);
     if (line.ScriptFile)
         return std::make_unique<Runtime::Frontend>();
     return std::make_unique<IdleFrontend>();
@@ -38,7 +42,7 @@ ExitStatus Play(const CommandLine& line) {
     GameSession session(
         {.Target = line.Target, .SaveFolder = line.SaveFolder, .Seed = line.Seed, .Verbose = line.Verbose},
         {.Seed = line.Seed});
-    const auto frontend = MakeFrontend(line);
+    const auto frontend = MakeFrontend(line, session.Host);
     session.Host.SetFrontend(*frontend);
 
     TypedCommands typed(session);

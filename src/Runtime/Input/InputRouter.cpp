@@ -123,6 +123,15 @@ void InputRouter::SetAcceleration(Vector acceleration) {
     SetKey(KeyNamed("QVK_ACCELEROMETER_RIGHT"), steering);
 }
 
+void InputRouter::ConfigureJoystick(std::string_view productGuid, std::string_view instanceID) {
+    if (!Game)
+        return;
+    InputEvents& game = Game->GetInputEvents();
+    if (game.RunComponent("InputDevices/" + std::string(productGuid)) ||
+        game.RunComponent("InputDevices/DefaultJoystick"))
+        game.ConfigureDevice(instanceID);
+}
+
 void InputRouter::SetFocus(bool focused) {
     if (!Game)
         return;

@@ -42,6 +42,8 @@ public:
     void SetTouch(std::int64_t finger, std::optional<Point> position);
     /// Runs the game's tilt filter and presses the accelerometer keys accordingly.
     void SetAcceleration(Vector acceleration);
+    /// Has the game write the joystick's key map, from the profile of its product or else from the default one.
+    void ConfigureJoystick(std::string_view productGuid, std::string_view instanceID);
     /// Losing the focus lets go of every key.
     void SetFocus(bool focused);
 

@@ -1,0 +1,64 @@
+#include "Desktop/Paint/PictureFile.h"
+
+#include "Runtime/Files/FileName.h"
+
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace Korvane::Desktop {
+namespace {
+
+Owned<SDL_RWops, SDL_RWclose> OpenStream(const std::string& contents) {
+    return Owned<SDL_RWops, SDL_RWclose>(SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size())));
+}
+
+/// Nothing when the text is no SVG.
+Size MeasureSvg(const std::string& text) {
+    pugi::xml_document document;
+    if (!document.load_string(text.c_str()))
+        return {};
+    const pugi::xml_node svg = document.child("svg");
+    Rect box;
+    std::istringstream(svg.attribute("viewBox").value()) >> box.Left >> box.Top >> box.Width >> box.Height;
+    return {svg.attribute("width").as_float(box.Width), svg.attribute("height").as_float(box.Height)};
+}
+
+} // namespace
+
+PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name) {
+    std::vector<std::string> places{std::string(name)};
+    for (const std::string& folder : folders)
+        places.push_back(folder + '\\' + places.front());
+    for (const std::string& place : places) {
+        for (const std::string_view extension : {".svg", ".png"}) {
+            const std::string path = Runtime::WithExtension(place, extension);
+            if (auto contents = files.Read(path)) {
+                Load(std::move(*contents), path);
+                return;
+            }
+        }
+    }
+    throw HostError("the picture " + places.front() + " is missing");
+}
+
+Surface PictureFile::Render(int width) const {
+    Surface surface(Bitmap ? SDL_DuplicateSurface(Bitmap.get()) : IMG_LoadSizedSVG_RW(OpenStream(Svg).get(), width, 0));
+    if (!surface)
+        FailWithSdlError("cannot draw a picture");
+    return surface;
+}
+
+void PictureFile::Load(std::string contents, const std::string& path) {
+    if (path.ends_with(".svg")) {
+        Svg = std::move(contents);
+        NaturalSize = MeasureSvg(Svg);
+    } else if (Bitmap.reset(IMG_LoadPNG_RW(OpenStream(contents).get())); Bitmap) {
+        NaturalSize = {static_cast<float>(Bitmap->w), static_cast<float>(Bitmap->h)};
+    }
+    if (NaturalSize.Width <= 0 || NaturalSize.Height <= 0)
+        throw HostError("the picture " + path + " is broken");
+}
+
+} // namespace Korvane::Desktop

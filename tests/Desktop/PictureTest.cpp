@@ -1,0 +1,110 @@
+#include "Desktop/DesktopFrontend.h"
+#include "Desktop/Sdl.h"
+#include "Runtime/Machine.h"
+#include "Support/TempFolder.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+namespace Korvane::Desktop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view RedAndBlue = R"(<svg viewBox="0 0 2 1">
+    <rect width="1" height="1" fill="#f00"/><rect x="1" width="1" height="1" fill="#00f"/></svg>)";
+
+/// A virtual screen of 200 x 100 in an unseen window that is twice as wide, and higher than that needs.
+class PictureTest : public testing::Test {
+protected:
+    PictureTest() {
+        Host.SetFrontend(Front);
+        Host.Console.AddReader([this](std::string_view line) { Log.emplace_back(line); });
+        Host.Settings.Var("VirtualRTx", "200");
+        Host.Settings.Var("VirtualRTy", "100");
+        Host.Video.CreateWindow({.Resolution = {400, 300}});
+        Host.Video.AddTexDir("Art");
+    }
+
+    void Show(const std::string& items) {
+        Saves.Write("Menu/Test.qvMenu", "<Layout>" + items + "</Layout>");
+        Host.Layouts.PushMenu("Test");
+        TakeScreenshot();
+    }
+
+    void TakeScreenshot() {
+        Front.Screenshot(Saves.Path / "shot.png");
+        Shot.reset(IMG_Load((Saves.Path / "shot.png").c_str()));
+    }
+
+    /// As 0xrrggbb.
+    int Pixel(int x, int y) const {
+        const auto* bytes = static_cast<const Uint8*>(Shot->pixels) + y * Shot->pitch + x * Shot->format->BytesPerPixel;
+        return bytes[0] << 16 | bytes[1] << 8 | bytes[2];
+    }
+
+    /// The smallest rectangle around the pixels of that colour.
+    SDL_Rect FindColor(int color) const {
+        std::vector<SDL_Point> points;
+        for (int y = 0; y < Shot->h; ++y)
+            for (int x = 0; x < Shot->w; ++x)
+                if (Pixel(x, y) == color)
+                    points.push_back({x, y});
+        SDL_Rect bounds{};
+        SDL_EnclosePoints(points.data(), static_cast<int>(points.size()), nullptr, &bounds);
+        return bounds;
+    }
+
+    Testing::TempFolder Saves;
+    std::vector<std::string> Log;
+    Runtime::Machine Host{{.SaveFolder = Saves.Path}};
+    DesktopFrontend Front{Host, Driver::Script};
+    Surface Shot;
+};
+
+TEST_F(PictureTest, PaintsPlatesAndPicturesSharplyAtTheirSizeOnScreen) {
+    Saves.Write("Art/Flag.svg", RedAndBlue);
+    Show(R"(<Panel size="20 10" clip="true"><Panel size="50 50" fill="#ffffff" tint="#00ff00/0.2"/></Panel>
+            <Panel at="30 0" size="40 20" slant="20" fill="#ffffff"/>
+            <Panel at="100 0" size="20 20" fill="#ff0000 #00ff00 #00ff00 #0000ff" border="#ffffff"/>
+            <Image at="0 50" size="40 40" image="flag.QVT"/>
+            <Image at="50 50" size="20 40" image="Art\Flag.QVT" fit="cover" mirror="true"/>)");
+
+    ASSERT_EQ(Shot->w, 400);
+    ASSERT_EQ(Shot->h, 200);
+    const std::tuple<int, int, int, const char*> expected[] = {
+        {39, 19, 0x003300, "tinted"},     {40, 19, 0, "clipped"},
+        {39, 20, 0, "clipped"},           {65, 2, 0, "slanted"},
+        {65, 38, 0xffffff, "slanted"},    {220, 20, 0x00ff00, "gradient"},
+        {203, 20, 0xffffff, "border"},    {204, 20, 0x00ff00, "border"},
+        {10, 119, 0, "contained"},        {39, 120, 0xff0000, "sharp"},
+        {40, 120, 0x0000ff, "sharp"},     {100, 100, 0x0000ff, "mirrored"},
+        {139, 179, 0xff0000, "covering"}, {140, 179, 0, "covering"},
+    };
+    for (const auto& [x, y, color, what] : expected)
+        EXPECT_EQ(Pixel(x, y), color) << what << " at " << x << ", " << y;
+}
+
+TEST_F(PictureTest, TextStaysInItsBoxAndWhatIsMissingIsReportedOnce) {
+    Saves.Write("Art/Torn.png", "no picture");
+    Show(R"(<Text size="100 40" align="center" font="Title" text="HHHHHHHH" color="#ff0000"/>
+            <Text at="100 0" size="60 100" font="BodyBold" wrap="true" align="top-left" text="HHH HHH" color="#00ff00"/>
+            <Text at="0 50" size="100 40" font="BodyBold" color-codes="true" text="^3H" color="#ffff00"/>
+            <Image image="Gone.QVT"/><Image image="Torn.QVT"/><Text font="Unknown" text="x"/>)");
+    TakeScreenshot();
+
+    const SDL_Rect shrunk = FindColor(0xff0000);
+    EXPECT_THAT(shrunk.w, testing::AllOf(testing::Gt(160), testing::Le(200)));
+    EXPECT_NEAR(shrunk.x + shrunk.w / 2, 100, 3);
+    EXPECT_NEAR(shrunk.y + shrunk.h / 2, 40, 1);
+    const SDL_Rect wrapped = FindColor(0x00ff00);
+    EXPECT_LE(wrapped.x + wrapped.w, 320);
+    EXPECT_GT(wrapped.h, 80) << "two lines at full size";
+    EXPECT_THAT(FindColor(0xffd900).w, testing::AllOf(testing::Gt(10), testing::Lt(30))) << "one amber letter";
+    EXPECT_THAT(Log, ElementsAre(HasSubstr("Gone.QVT"), HasSubstr("Torn.png"), HasSubstr("Unknown")));
+    EXPECT_THROW(Front.Screenshot(Saves.Path / "no folder" / "shot.png"), HostError);
+}
+
+} // namespace
+} // namespace Korvane::Desktop
