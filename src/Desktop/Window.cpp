@@ -7,6 +7,15 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL leaks a message when there is no desktop bus to talk to.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace Korvane::Desktop {

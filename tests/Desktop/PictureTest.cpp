@@ -1,6 +1,7 @@
 #include "Desktop/DesktopFrontend.h"
 #include "Desktop/Sdl.h"
 #include "Runtime/Machine.h"
+#include "Support/ScopedVariable.h"
 #include "Support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -56,6 +57,7 @@ protected:
         return bounds;
     }
 
+    Testing::ScopedVariable Unseen{"SDL_VIDEODRIVER", "offscreen"};
     Testing::TempFolder Saves;
     std::vector<std::string> Log;
     Runtime::Machine Host{{.SaveFolder = Saves.Path}};
