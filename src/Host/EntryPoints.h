@@ -12,6 +12,8 @@
 
 namespace Korvane {
 
+class RaceEvents;
+
 /// What the host calls as time passes and scenes change. Times are in seconds.
 class FrameEvents : public Interface {
 public:
@@ -79,6 +81,8 @@ public:
     virtual InputEvents& GetInputEvents() = 0;
     /// Null while the game has no console.
     virtual ConsoleEvents* GetConsoleEvents() = 0;
+    /// Null for a game that takes no interest in races. Asked once, when the game is attached.
+    virtual RaceEvents* GetRaceEvents() { return nullptr; }
 };
 
 } // namespace Korvane

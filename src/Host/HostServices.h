@@ -10,6 +10,7 @@
 #include "Host/SystemService.h"
 #include "Host/TextService.h"
 #include "Host/VideoService.h"
+#include "Host/WorldService.h"
 
 namespace Korvane {
 
@@ -25,6 +26,7 @@ struct HostServices {
     VideoService& Video;
     AudioService& Audio;
     SceneService& Scenes;
+    WorldService& World;
 };
 
 } // namespace Korvane

@@ -5,15 +5,15 @@
 
 namespace Korvane {
 
-/// A shot that circles the followed vehicle. It counts input steps, so slow motion does not slow it.
+/// A shot that circles the followed vehicle. Its ticks are 120 to a second, whatever the time scale.
 struct RotatingShot {
     float StartAngle = 0; ///< Radians from straight behind.
     float Distance = 1;   ///< As a share of the chase camera's.
     float Height = 0;
     float TurnsPerSecond = 0;
     int EaseTicks = 0; ///< How long it takes to move in, and to move out again.
-    int Ticks = 0;     ///< How long it circles at most. Without `Hold` it also ends with `UnlockFOV`.
-    bool Hold = false; ///< Stays on the vehicle afterwards.
+    int Ticks = 0;     ///< How long the whole shot takes.
+    bool Hold = false; ///< Stays where it ends, in place of moving out.
 };
 
 /// The camera that the scene is seen through. It outlives the scenes, and each new one resets it.

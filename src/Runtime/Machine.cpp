@@ -17,7 +17,8 @@ Machine::Machine(MachineOptions options)
     : Options(std::move(options)), Files(Options.SaveFolder, Options.DataFolders, Options.Seed),
       Console(Files.Saves, Options.Verbose), Settings(Files.Saves, Console), Texts(Files.All, Console),
       Layouts(Files.All, Settings, Texts, Console), Input(Layouts), Video(Front),
-      Audio(Front, Files.All, Settings, Console) {
+      Audio(Front, Files.All, Settings, Console),
+      World({Files.All, Settings, Console, std::bind_front(&NativeFileSystem::Write, &Files.Saves)}) {
     Console.AddReader([this](std::string_view line) {
         if (ConsoleEvents* console = Game ? Game->GetConsoleEvents() : nullptr)
             console->ActiveConsole_Output(line);
@@ -38,12 +39,14 @@ HostServices Machine::GetServices() {
         .Video = Video,
         .Audio = Audio,
         .Scenes = Scenes,
+        .World = World,
     };
 }
 
 void Machine::Attach(EntryPoints* game) {
     Game = game;
     Input.Attach(game);
+    World.Attach(game ? game->GetRaceEvents() : nullptr);
 }
 
 bool Machine::DoFrame() {
@@ -67,6 +70,7 @@ void Machine::Advance(double seconds) {
     StepInput(game, seconds);
     StepPhysics(game, seconds);
     game.OnUpdate(seconds);
+    World.Advance(seconds);
     Layouts.Advance(seconds);
     Audio.Update();
     Video.CollectLines();
@@ -78,6 +82,7 @@ void Machine::ChangeScene(FrameEvents& game, std::string sceneName) {
     Input.ClearScreenButtons();
     if (!Scenes.GetScriptName().empty())
         Front->ShowLoadingScreen(game.GeefMeHet(), game.GetLoadingText());
+    World.Load(sceneName);
     Scenes.SetCurrent(std::move(sceneName));
     game.PrepareScript();
 }
@@ -93,9 +98,10 @@ void Machine::StepInput(FrameEvents& game, double seconds) {
 void Machine::StepPhysics(FrameEvents& game, double seconds) {
     if (IsPaused())
         return Input.ClearEdges();
-    PhysicsClock.Add(seconds);
+    PhysicsClock.Add(seconds * World.GetTimeScale());
     while (PhysicsClock.TakeStep() && !IsPaused()) {
         game.OnUpdatePhysics(StepSeconds);
+        World.Step();
         game.MenuUpdatePostPhysics(StepSeconds);
         Input.ClearEdges();
     }

@@ -14,6 +14,7 @@
 #include "Runtime/StepClock.h"
 #include "Runtime/Translations.h"
 #include "Runtime/VideoState.h"
+#include "Runtime/World/RaceWorld.h"
 
 #include <chrono>
 
@@ -56,6 +57,8 @@ public:
     void Advance(double seconds);
     /// Simulated seconds since the start.
     double GetTime() const { return Time; }
+    /// The world as it is to be drawn and heard now.
+    WorldSnapshot GetSnapshot() const { return World.GetSnapshot(PhysicsClock.GetFraction()); }
     bool IsPaused() const;
     bool IsExiting() const { return Exiting; }
 
@@ -69,6 +72,7 @@ public:
     VideoState Video;
     SoundRequests Audio;
     SceneRequests Scenes;
+    RaceWorld World;
 
     /// Runs before every frame, after the devices have been read.
     std::function<void()> BetweenFrames;

@@ -106,6 +106,8 @@ struct Track {
     /// On the road, tilted with it and facing the way of the race.
     Matrix34 MatrixAt(TrackPosition position) const;
     TrackPosition Locate(Vector point) const;
+    /// The same, searching from a sample near the point.
+    TrackPosition LocateFrom(int sample, Vector point) const;
     /// The shorter way along the lap; negative when `to` lies behind.
     float DistanceBetween(float from, float to) const;
     /// The higher of road and terrain: what is seen and what is ridden on.

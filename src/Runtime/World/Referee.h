@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Host/RaceEvents.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Korvane::Runtime {
+
+class WorldVehicle;
+struct Track;
+
+/// Follows the mission's riders round the track, reports what they do, and puts back the ones who are in trouble.
+class Referee {
+public:
+    explicit Referee(const Track& track) : Circuit(track) {}
+
+    /// After every physics step. The race begins when one of the riders' vehicles is enabled.
+    void Step(RaceEvents& events);
+
+private:
+    struct Entrant {
+        std::shared_ptr<WorldVehicle> Vehicle;
+        bool PassedGate = false;
+    };
+
+    /// How long each kind of trouble has lasted, in seconds.
+    struct Trouble {
+        float WrongWay = 0;
+        float Astray = 0;
+        float Stuck = 0;
+        float Tumbling = 0;
+        bool Warned = false;
+    };
+
+    void ListField(RaceEvents& events);
+    void ReportProgress(RaceEvents& events) const;
+    void WatchOver(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
+
+    const Track& Circuit;
+    std::vector<Entrant> Field;
+    std::map<int, Trouble> Troubles;
+    double RaceTime = 0;
+};
+
+} // namespace Korvane::Runtime
