@@ -15,7 +15,9 @@ TEST(ConsoleHelpers, WorkWithAndWithoutAVehicle) {
 
     const VehicleRef bike = world.ScriptCar("KorvaneCar01", 0);
     world.GetEntityScene().AddEntity(bike);
-    bike->SetCharacter(world.CreateCharacter(bike, "Characters\\Player01", 0));
+    const RiderFigureRef rider = world.CreateCharacter(bike, "Characters\\Player01", 0);
+    world.GetEntityScene().AddEntity(rider);
+    bike->SetCharacter(rider);
     game.Run("ParnTest");
     game.Frames(31);
     EXPECT_LT(bike->GetPos().DistanceTo(world.GetCamMatrix().GetTranslation()), 1);
