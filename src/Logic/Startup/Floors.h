@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
 
@@ -14,8 +16,10 @@ struct Floors {
 
     Core Engine;
     JoystickProfiles Joysticks;
+    GameData Data;
     Menus MenuSystem;
     Races Racing;
+    ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
 };
 
 } // namespace Korvane
