@@ -25,7 +25,8 @@ ExitStatus Fail(ExitStatus status, std::string_view message) {
 std::unique_ptr<Runtime::Frontend> MakeFrontend(const CommandLine& line, Runtime::Machine& machine) {
     using namespace Desktop;
     if (!line.Headless)
-        return std::make_unique<DesktopFrontend>(machine, line.ScriptFile ? Driver::Script : Driver::Player);
+        return std::make_unique<DesktopFrontend>(machine,
+                                                 line.ScriptFile ? Desktop::Driver::Script : Desktop::Driver::Player);
     if (line.ScriptFile)
         return std::make_unique<Runtime::Frontend>();
     return std::make_unique<IdleFrontend>();
