@@ -2,6 +2,7 @@
 
 #include "Desktop/Controls/Controls.h"
 #include "Desktop/Renderer.h"
+#include "Desktop/Sound/Speakers.h"
 #include "Runtime/Machine.h"
 
 #include <thread>
@@ -30,6 +31,7 @@ DesktopFrontend::DesktopFrontend(Runtime::Machine& machine, Driver driver)
 }
 
 DesktopFrontend::~DesktopFrontend() {
+    Sound.reset();
     Devices.reset();
     Picture.reset();
     Screen.reset();
@@ -49,6 +51,16 @@ void DesktopFrontend::OpenVideo(const VideoDeviceOptions& options) {
         GetRenderer().Output.SetVerticalSync(options.VerticalSync && !Scripted);
 }
 
+void DesktopFrontend::OpenAudio() {
+    if (Scripted)
+        return;
+    try {
+        Sound = std::make_unique<Speakers>(Host);
+    } catch (const HostError& failure) {
+        Host.Console.Warn(std::string(failure.what()) + ", so the game is silent");
+    }
+}
+
 std::optional<double> DesktopFrontend::BeginFrame() {
     if (Screen->IsVisible() && !PollEvents())
         return std::nullopt;
@@ -59,6 +71,8 @@ std::optional<double> DesktopFrontend::BeginFrame() {
 }
 
 void DesktopFrontend::EndFrame() {
+    if (Sound)
+        Sound->Update();
     if (!Scripted) {
         LetLoadingScreenBeRead();
         ShowGame();

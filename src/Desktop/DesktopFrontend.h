@@ -14,10 +14,11 @@ namespace Korvane::Desktop {
 class Controls;
 class Display;
 class Renderer;
+class Speakers;
 
 enum class Driver {
     Player, ///< Needs a display. Frames follow the clock.
-    Script, ///< Ignores the devices, and draws only what somebody can see. Every frame is one step.
+    Script, ///< Ignores the devices, makes no sound, and draws only what somebody can see. Every frame is one step.
 };
 
 /// The game in a window. It must not outlive the machine.
@@ -28,6 +29,8 @@ public:
 
     void OpenWindow(const WindowOptions& options) override;
     void OpenVideo(const VideoDeviceOptions& options) override;
+    void OpenAudio() override;
+    bool PlaysSound() const override { return Sound != nullptr; }
 
     std::optional<double> BeginFrame() override;
     void EndFrame() override;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<Display> Screen;
     std::unique_ptr<Renderer> Picture;
     std::unique_ptr<Controls> Devices;
+    std::unique_ptr<Speakers> Sound;
     Clock::time_point FrameStart = Clock::now();
     Clock::time_point NextPicture;
 };

@@ -38,6 +38,7 @@ public:
 
     using TestSetup::Saves;
     Core& Engine = Game.Engine;
+    GameData& Data = Game.Data;
     std::vector<std::string> Log;
 
 private:

@@ -13,6 +13,7 @@ struct Kind {
 
 /// Each also has a `korvane_bake` line in CMakeLists.txt, which lists its sources.
 constexpr std::array Kinds{
+    Kind{"sounds", BakeSounds},
     Kind{"ghosts", BakeGhosts},
 };
 

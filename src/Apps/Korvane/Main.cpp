@@ -23,10 +23,9 @@ ExitStatus Fail(ExitStatus status, std::string_view message) {
 }
 
 std::unique_ptr<Runtime::Frontend> MakeFrontend(const CommandLine& line, Runtime::Machine& machine) {
-    using namespace Desktop;
+    const auto driver = line.ScriptFile ? Desktop::Driver::Script : Desktop::Driver::Player;
     if (!line.Headless)
-        return std::make_unique<DesktopFrontend>(machine,
-                                                 line.ScriptFile ? Desktop::Driver::Script : Desktop::Driver::Player);
+        return std::make_unique<Desktop::DesktopFrontend>(machine, driver);
     if (line.ScriptFile)
         return std::make_unique<Runtime::Frontend>();
     return std::make_unique<IdleFrontend>();

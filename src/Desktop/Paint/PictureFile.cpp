@@ -20,9 +20,9 @@ Size MeasureSvg(const std::string& text) {
     if (!document.load_string(text.c_str()))
         return {};
     const pugi::xml_node svg = document.child("svg");
-    Rect box;
+    Rect box{0, 0, svg.attribute("width").as_float(), svg.attribute("height").as_float()};
     std::istringstream(svg.attribute("viewBox").value()) >> box.Left >> box.Top >> box.Width >> box.Height;
-    return {svg.attribute("width").as_float(box.Width), svg.attribute("height").as_float(box.Height)};
+    return {box.Width, box.Height};
 }
 
 } // namespace

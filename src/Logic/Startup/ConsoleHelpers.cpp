@@ -1,10 +1,23 @@
 #include "Logic/Startup/ConsoleHelpers.h"
 
+#include "Logic/Engine/CameraHelpers.h"
 #include "Logic/Startup/Floors.h"
 #include "Logic/Startup/LiveReload.h"
 #include "Logic/Startup/ScriptMain.h"
 
 namespace Korvane {
+namespace {
+
+void ParnTest(WorldService& world) {
+    const VehicleRef vehicle = world.GetCar(0);
+    const RiderFigureRef rider = vehicle ? vehicle->GetCharacter(0) : nullptr;
+    if (!rider)
+        throw CommandError("there is no rider in this scene");
+    rider->LoadAnimationLocal("ThrowF.QVA");
+    rider->PlayAnimationLocal("ThrowF.QVA");
+}
+
+} // namespace
 
 void DefineConsoleHelpers(Floors& game) {
     Core& engine = game.Engine;
@@ -14,6 +27,10 @@ void DefineConsoleHelpers(Floors& game) {
     commands.Define("LoadMissions", [&] { LoadMissions(game); });
     commands.Define("LoadWeapons", [&] { LoadWeapons(game); });
     commands.Define("RefreshActiveMenu", [&] { RefreshActiveMenu(game); });
+    commands.Define("SkipIntro", [&] { engine.Host.World.TriggerTarget("SkipIntro"); });
+    commands.Define("ParnTest", [&] { ParnTest(engine.Host.World); });
+    commands.Define("GetCamPlane", [&] { GetCamPlane(engine); });
+    commands.Define("BindCar", [&] { BindCar(engine); });
     commands.Define("Reset", [&] { engine.ResetSchedulers(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
@@ -14,6 +15,7 @@ struct Floors {
 
     Core Engine;
     JoystickProfiles Joysticks;
+    GameData Data;
     Menus MenuSystem;
     Races Racing;
 };

@@ -52,7 +52,7 @@ TextureRef FrameDispatch::GeefMeHet() {
 }
 
 std::string FrameDispatch::GetLoadingText() {
-    return "";
+    return Game.Data.GetLoadingText();
 }
 
 } // namespace Korvane

@@ -28,9 +28,12 @@ void ScriptMain(Floors& game) {
     engine.Components.RunFolder("Engine");
     engine.Components.Run("Menu");
     engine.Components.Run("CoinManager");
+    game.Data.UnlockPopups.clear();
     engine.ResetFuncs.clear();
     for (const std::string_view name : GameComponents)
         engine.Components.Run(name);
+    game.Data.ReadGameSettings();
+    game.Data.UnlockPopups.clear();
 
     MarkAsRun(engine);
     engine.LoadingScreen = nullptr;

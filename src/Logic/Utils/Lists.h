@@ -32,6 +32,15 @@ bool HasIndex(const List& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }
 
+/// Adds up a count that each item has.
+template <class List, class Count>
+int SumOf(const List& list, Count count) {
+    int sum = 0;
+    for (const auto& item : list)
+        sum += std::invoke(count, item);
+    return sum;
+}
+
 template <class Item, class Value>
 void RemoveObject(std::vector<Item>& list, const Value& value) {
     std::erase(list, value);

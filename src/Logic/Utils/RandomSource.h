@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Korvane {
 
@@ -16,6 +17,15 @@ public:
     int Between(int low, int high);
     /// A position in a list of `count` items, which must not be empty.
     std::size_t Index(std::size_t count);
+
+    /// Takes any one item out of a list, which must not be empty.
+    template <class Item>
+    Item Take(std::vector<Item>& list) {
+        const auto drawn = list.begin() + Index(list.size());
+        Item item = std::move(*drawn);
+        list.erase(drawn);
+        return item;
+    }
 
 private:
     std::uint64_t State;

@@ -1,0 +1,57 @@
+#include "Logic/Game/Progress/ProgressFile.h"
+
+#include "Logic/Game/Progress/ProgressPieces.h"
+
+namespace Korvane {
+
+void ProgressFile::Write() {
+    Data.Engine.Print("^3writing");
+    if (!TryToWrite())
+        Data.Engine.Print("^1Could not save " + std::string(ProgressFileName));
+}
+
+bool ProgressFile::TryToWrite() {
+    FileService& files = Data.Engine.Host.Files;
+    if (DamagedFileInTheWay && files.Exists(ProgressFileName) && !SetAside())
+        return false;
+    DamagedFileInTheWay = false;
+
+    const auto file = files.CreateFile(ProgressFileName, FileMode::Write);
+    if (!file)
+        return false;
+    WriteProgress(*file, Data);
+    return file->Close();
+}
+
+void ProgressFile::Read() {
+    Data.Engine.Print("reading");
+    const auto file = Data.Engine.Host.Files.CreateFile(ProgressFileName, FileMode::Read);
+    if (!file)
+        return;
+
+    ProgressReader reader(*file);
+    try {
+        ReadProgress(reader, Data);
+    } catch (const DamagedProgress& damage) {
+        file->Close();
+        const auto keptAs = SetAside();
+        DamagedFileInTheWay = !keptAs;
+        Data.Engine.Print("^1" + std::string(ProgressFileName) + " is damaged (" + damage.what() + ") and " +
+                          (keptAs ? "has been kept as " + *keptAs : "could not be set aside"));
+        return;
+    }
+    file->Close();
+    reader.Apply();
+    Data.MakeEverythingAvailable();
+}
+
+std::optional<std::string> ProgressFile::SetAside() {
+    FileService& files = Data.Engine.Host.Files;
+    const std::string firstChoice = std::string(ProgressFileName) + ".damaged";
+    std::string name = firstChoice;
+    for (int number = 2; files.Exists(name); ++number)
+        name = firstChoice + std::to_string(number);
+    return files.Rename(ProgressFileName, name) ? std::optional(name) : std::nullopt;
+}
+
+} // namespace Korvane
