@@ -78,7 +78,7 @@ void CameraRig::Advance(double seconds) {
 }
 
 CameraRig::Boom CameraRig::GetBoom() const {
-    constexpr Boom Behind{0, 38, 23, 34};
+    constexpr Boom Behind{0, 41, 24, 24};
     if (!Now.ViewIndex) {
         // Down from above the first straight and over the grid, then round and round the rider.
         const float circled = std::max(0.0F, Now.IntroTime - IntroSwoopSeconds / 2) * IntroTurnRate;
