@@ -138,6 +138,7 @@ void StartCareerRace(Races& racing) {
     racing.Engine.LoadingScreen = nullptr;
     racing.Engine.Host.Layouts.ClearMenuStack();
     racing.MenuSystem.ActiveMenu = nullptr;
+    racing.MenuSystem.UnloadTextures();
 
     GameData& data = racing.Data;
     const CareerRace& entry = data.ActivateCareerRace();

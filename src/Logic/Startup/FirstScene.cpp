@@ -2,6 +2,7 @@
 
 #include "Logic/GameModes/GameModeDriver.h"
 #include "Logic/Missions/MenuMission.h"
+#include "Logic/Screens/Screens.h"
 #include "Logic/Startup/Floors.h"
 
 namespace Korvane {
@@ -12,12 +13,15 @@ void BuildFirstScreen(Floors& game) {
     if (host.System.GetPlatform() == Platform::Android || host.System.Wii() || host.System.N3DS())
         host.System.CreateFileCache();
     host.Layouts.ClearMenuStack();
+    game.MenuSystem.LoadTextures();
     MenuMission::Begin(game.Racing);
+    game.FrontEnd.Open(game.Engine.Options.ShowIntroLogo ? Screens::LogoMenu : Screens::IntroMenu);
 }
 
 void QuickStart(Floors& game, const std::string& race) {
     const RaceRequest request{.Race = race, .Car = "KorvaneCar01", .Character = "Player01"};
     GameData& data = game.Data;
+    game.MenuSystem.LoadTextures();
     game.Engine.Host.System.ActivateResourceBarrier();
     data.ActiveGameMode = &data.Test;
     data.SelectedRace = race;
@@ -34,10 +38,12 @@ void LoadGame(Floors& game, const std::optional<std::string>& parameter) {
     if (host.System.Win32())
         host.System.CreateEngine();
 
-    if (game.Engine.Demo)
+    if (game.Engine.Demo) {
         QuickStart(game, parameter.value_or("test"));
-    else
+    } else {
         game.Engine.LoadScene("Empty", [&game] { BuildFirstScreen(game); });
+        game.MenuSystem.LoadTextures();
+    }
     host.System.LoadRacingHudFunctions();
 }
 
