@@ -6,7 +6,7 @@
 
 namespace Korvane::Runtime {
 
-/// A file of little-endian fields, held in memory while it is open. See docs/formats.md.
+/// A file of little-endian fields, held in memory while it is open. See docs/progress-file.md.
 class FieldFile final : public File {
 public:
     using Saver = std::function<bool(std::string_view contents)>;
