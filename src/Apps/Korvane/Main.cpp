@@ -3,6 +3,7 @@
 #include "Apps/Session/Script.h"
 #include "Apps/Session/TypedCommands.h"
 #include "Desktop/DesktopFrontend.h"
+#include "Runtime/World/TrackFile.h"
 
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,13 @@ std::unique_ptr<Runtime::Frontend> MakeFrontend(const CommandLine& line, Runtime
     return std::make_unique<IdleFrontend>();
 }
 
+ExitStatus RefuseTrack(const std::string& track, const FileSystem& files) {
+    std::string message = "unknown track '" + track + "'; the tracks are";
+    for (const std::string& name : Runtime::ListTracks(files))
+        message += " " + name;
+    return Fail(BadUsage, message);
+}
+
 ExitStatus Play(const CommandLine& line) {
     std::ifstream scriptFile;
     if (line.ScriptFile && line.ScriptFile != "-") {
@@ -42,6 +50,8 @@ ExitStatus Play(const CommandLine& line) {
     GameSession session(
         {.Target = line.Target, .SaveFolder = line.SaveFolder, .Seed = line.Seed, .Verbose = line.Verbose},
         {.Seed = line.Seed});
+    if (line.Track && !Runtime::IsTrack(session.Host.Files.All, *line.Track))
+        return RefuseTrack(*line.Track, session.Host.Files.All);
     const auto frontend = MakeFrontend(line, session.Host);
     session.Host.SetFrontend(*frontend);
 

@@ -27,6 +27,7 @@ void CommandRunner::Start(std::string_view line) {
         {"point X Y", &CommandRunner::MovePointer},
         {"wait SECONDS", &CommandRunner::WaitSeconds},
         {"until NAME [SECONDS]", &CommandRunner::Until},
+        {"autopilot on|off", &CommandRunner::SwitchAutopilot},
         {"var NAME [VALUE]", &CommandRunner::Var},
         {"screenshot FILE", &CommandRunner::Screenshot},
         {"state", &CommandRunner::State},
@@ -49,10 +50,15 @@ void CommandRunner::Start(std::string_view line) {
 void CommandRunner::Begin(Thread command) {
     Pending.emplace(std::move(command));
     FramesToWait = 0;
-    Continue();
+    StepPending();
 }
 
 void CommandRunner::Continue() {
+    Pilot.Continue();
+    StepPending();
+}
+
+void CommandRunner::StepPending() {
     if (!Pending || --FramesToWait > 0)
         return;
     Thread command = *std::exchange(Pending, std::nullopt);
@@ -125,6 +131,14 @@ Thread CommandRunner::AwaitClass(std::string className, double seconds) {
 bool CommandRunner::IsShowing(std::string_view className) const {
     const auto is = [&](const FrameHandler* handler) { return handler && handler->GetClassName() == className; };
     return is(Session.Game.MenuSystem.ActiveMenu.Get()) || is(Session.Game.Racing.CutsceneBars.Get());
+}
+
+void CommandRunner::SwitchAutopilot(Arguments& arguments) {
+    const std::string_view position = arguments.Word();
+    arguments.End();
+    if (position != "on" && position != "off")
+        arguments.Refuse();
+    Pilot.Switch(position == "on");
 }
 
 void CommandRunner::Var(Arguments& arguments) {

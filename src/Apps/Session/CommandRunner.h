@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Apps/Session/Arguments.h"
+#include "Apps/Session/Autopilot.h"
 #include "Host/InputService.h"
 #include "Logic/Utils/Thread.h"
 
@@ -15,7 +16,7 @@ class CommandRunner {
 public:
     using Output = std::function<void(std::string_view line)>;
 
-    CommandRunner(GameSession& session, Output output) : Session(session), Print(std::move(output)) {}
+    CommandRunner(GameSession& session, Output output) : Session(session), Print(std::move(output)), Pilot(session) {}
 
     /// Begins a command, which may need frames to pass. Throws when it fails.
     void Start(std::string_view line);
@@ -30,6 +31,7 @@ private:
     void MovePointer(Arguments& arguments);
     void WaitSeconds(Arguments& arguments);
     void Until(Arguments& arguments);
+    void SwitchAutopilot(Arguments& arguments);
     void Var(Arguments& arguments);
     void Screenshot(Arguments& arguments);
     void State(Arguments& arguments);
@@ -40,12 +42,14 @@ private:
     Thread PassTime(double seconds);
     Thread AwaitClass(std::string className, double seconds);
     void Begin(Thread command);
+    void StepPending();
 
     KeyCode TakeKey(Arguments& arguments) const;
     bool IsShowing(std::string_view className) const;
 
     GameSession& Session;
     Output Print;
+    Autopilot Pilot;
     std::optional<Thread> Pending;
     double FramesToWait = 0;
 };

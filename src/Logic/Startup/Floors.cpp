@@ -7,10 +7,17 @@
 namespace Korvane {
 
 Floors::Floors(const HostServices& host, const GameOptions& options)
-    : Engine(host, options), Joysticks(Engine), Data(Engine), MenuSystem(Engine, Data), Racing(Engine) {
+    : Engine(host, options), Joysticks(Engine), Data(Engine), MenuSystem(Engine, Data),
+      Racing(Engine, Data, MenuSystem) {
     DefineDefaultSettings(Engine);
     DefineVideoPresets(Engine);
     DefineFixedDevices(Engine);
+    Engine.Components.Define("CoinManager", [this] {
+        Data.ShowCoinCount = [this] {
+            if (MenuSystem.ActiveMenu)
+                MenuSystem.ActiveMenu->UpdateCoincount();
+        };
+    });
 }
 
 Floors::~Floors() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Logic/Missions/RaceCallbacks.h"
 #include "Logic/Startup/FrameDispatch.h"
 #include "Logic/Startup/InputDispatch.h"
 
@@ -17,12 +18,14 @@ public:
     FrameEvents& GetFrameEvents() override { return Frames; }
     InputEvents& GetInputEvents() override { return Inputs; }
     ConsoleEvents* GetConsoleEvents() override { return nullptr; }
+    RaceCallbacks* GetRaceEvents() override { return &RaceReports; }
 
 private:
     void InitialiseComponents();
 
     FrameDispatch Frames{*this};
     InputDispatch Inputs{*this};
+    RaceCallbacks RaceReports{Racing};
 };
 
 } // namespace Korvane

@@ -1,0 +1,31 @@
+#include "Logic/Missions/Races.h"
+
+namespace Korvane {
+namespace {
+
+/// The camera cuts to a new view rather than glide there.
+constexpr double InstantModeLerp = 10000;
+
+} // namespace
+
+Races::Races(Core& engine, GameData& data, Menus& menus)
+    : Engine(engine), Data(data), MenuSystem(menus), Pressures(engine.Host.Input), ActiveMission(engine.Retired),
+      CutsceneBars(engine.Retired), HUD(engine.Retired) {
+    Engine.Components.Define("Hud", [this] { ResetOverlays(); });
+}
+
+void Races::ResetOverlays() {
+    CutsceneBars = nullptr;
+    HUD = nullptr;
+    DisconnectedUsers.clear();
+    Engine.Host.Settings.Var("LaunchAngle", 0);
+}
+
+void Races::StopEndRaceCamera() {
+    if (!EndRaceCameraThread)
+        return;
+    Engine.PhysicsThread.Stop(*EndRaceCameraThread);
+    Engine.Host.Settings.Var("modelerp", InstantModeLerp);
+}
+
+} // namespace Korvane
