@@ -47,6 +47,38 @@ void TestGame::Frames(int count) {
     }
 }
 
+void TestGame::PointAt(Point position) {
+    Run("point " + ToText(position.X) + ' ' + ToText(position.Y));
+}
+
+void TestGame::ClickAt(Point position) {
+    PointAt(position);
+    Run("tap QVK_MOUSE0");
+}
+
+void TestGame::Drag(Point from, Point to) {
+    PointAt(from);
+    Run("hold QVK_MOUSE0");
+    Frames(2);
+    PointAt(to);
+    Frames(2);
+    Run("release QVK_MOUSE0");
+    Frames(2);
+}
+
+Point TestGame::Locate(std::string_view text) {
+    Run("wait 2");
+    if (const std::optional<Runtime::ItemView> item = Host.Layouts.FindText(text))
+        return item->GetCentre();
+    throw std::runtime_error("the text '" + std::string(text) + "' does not show");
+}
+
+std::vector<std::string> TestGame::RawKeys() const {
+    std::vector<std::string> texts = Host.Layouts.VisibleTexts();
+    std::erase_if(texts, [](const std::string& text) { return text.find('_') == text.npos; });
+    return texts;
+}
+
 bool TestGame::Shows(std::string_view text) const {
     return TableContains(Host.Layouts.VisibleTexts(), text);
 }

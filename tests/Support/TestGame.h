@@ -28,8 +28,21 @@ public:
     std::string Run(std::string_view commands);
     void Frames(int count);
 
+    void PointAt(Point position);
+    void ClickAt(Point position);
+    /// Presses at one point, moves to the other, and lets go there.
+    void Drag(Point from, Point to);
+    /// These two wait for the entries to fly in, and throw when the text does not show then.
+    void PointAt(std::string_view text) { PointAt(Locate(text)); }
+    void Click(std::string_view text) { ClickAt(Locate(text)); }
+    /// How the item of that name looks in the frontmost layout that has one.
+    Runtime::ItemView View(std::string_view name) const { return View(Host.Layouts.FindItem(name)); }
+    Runtime::ItemView View(const ItemRef& item) const { return Host.Layouts.Inspect(item); }
+
     /// Whether a player can read exactly this text now.
     bool Shows(std::string_view text) const;
+    /// The visible texts that look like translation keys: those with an underscore in them.
+    std::vector<std::string> RawKeys() const;
     /// How many console lines contain the text.
     int CountPrinted(std::string_view text) const;
     std::string Setting(std::string_view name) const { return Host.Settings.GetVar(name); }
@@ -42,6 +55,8 @@ public:
     std::vector<std::string> Log;
 
 private:
+    Point Locate(std::string_view text);
+
     std::string Output;
     CommandRunner Runner;
     TypedCommands Typed;

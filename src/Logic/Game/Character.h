@@ -20,6 +20,7 @@ struct Character {
     std::string Name;
     std::string Title;       ///< A translation key.
     std::string Description; ///< A translation key.
+    TextureRef Image;
     int SkinIndex;
     int SkinCount;
     bool Available;

@@ -26,6 +26,12 @@ inline constexpr Color InvisibleFailColor{1, 0, 0, 0};
 inline constexpr Color WhiteColor{1, 1, 1, 1};
 inline constexpr Color WhiteColor2{1, 1, 1, 6};
 inline constexpr Color FailColor2{1, 0, 0, 6};
+inline constexpr Color DarkRed{0.65234375f, 0, 0, 1};
+inline constexpr Color FlashRed{0.8f, 0, 0, 1};
+inline constexpr Color RestingName{0, 0, 0, 0.6f};
+inline constexpr Color DisabledName{1, 1, 1, 0.25f};
+inline constexpr Color SelectDarkOrange{0.85f, 0.35f, 0, 1};
+inline constexpr Color Darkish{0.6f, 0.6f, 0.6f, 1};
 inline constexpr Color AliceBlue{0.94f, 0.97f, 1, 1};
 inline constexpr Color AntiqueWhite{0.98f, 0.92f, 0.84f, 1};
 

@@ -1,5 +1,6 @@
 #include "Logic/Startup/FirstScene.h"
 
+#include "Logic/Screens/Screens.h"
 #include "Logic/Startup/Floors.h"
 
 namespace Korvane {
@@ -10,6 +11,8 @@ void BuildFirstScreen(Floors& game) {
     if (host.System.GetPlatform() == Platform::Android || host.System.Wii() || host.System.N3DS())
         host.System.CreateFileCache();
     host.Layouts.ClearMenuStack();
+    game.MenuSystem.LoadTextures();
+    game.FrontEnd.Open(game.Engine.Options.ShowIntroLogo ? Screens::LogoMenu : Screens::IntroMenu);
 }
 
 } // namespace
@@ -21,6 +24,7 @@ void LoadGame(Floors& game, const std::optional<std::string>&) {
         host.System.CreateEngine();
 
     game.Engine.LoadScene("Empty", [&game] { BuildFirstScreen(game); });
+    game.MenuSystem.LoadTextures();
     host.System.LoadRacingHudFunctions();
 }
 

@@ -7,16 +7,10 @@
 namespace Korvane {
 
 Floors::Floors(const HostServices& host, const GameOptions& options)
-    : Engine(host, options), Joysticks(Engine), Data(Engine), MenuSystem(Engine), Racing(Engine) {
+    : Engine(host, options), Joysticks(Engine), Data(Engine), MenuSystem(Engine, Data), Racing(Engine) {
     DefineDefaultSettings(Engine);
     DefineVideoPresets(Engine);
     DefineFixedDevices(Engine);
-    Engine.Components.Define("CoinManager", [this] {
-        Data.ShowCoinCount = [this] {
-            if (MenuSystem.ActiveMenu)
-                MenuSystem.ActiveMenu->UpdateCoincount();
-        };
-    });
 }
 
 Floors::~Floors() {

@@ -5,6 +5,7 @@
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
 
@@ -18,6 +19,7 @@ struct Floors {
     GameData Data;
     Menus MenuSystem;
     Races Racing;
+    ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
 };
 
 } // namespace Korvane

@@ -1,0 +1,7 @@
+#include "Logic/Screens/Screens.h"
+
+namespace Korvane {
+
+const ScreenClass Screens::ExtrasCredits{"ExtrasCredits", "menu_main_credits"};
+
+} // namespace Korvane

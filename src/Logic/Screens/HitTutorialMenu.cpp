@@ -1,0 +1,7 @@
+#include "Logic/Screens/Screens.h"
+
+namespace Korvane {
+
+const ScreenClass Screens::HitTutorialMenu{"HitTutorialMenu", ""};
+
+} // namespace Korvane

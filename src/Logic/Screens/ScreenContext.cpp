@@ -1,0 +1,82 @@
+#include "Logic/Screens/ScreenContext.h"
+
+#include "Logic/Game/GameData.h"
+#include "Logic/Menu/Looks.h"
+#include "Logic/Missions/Races.h"
+#include "Logic/Screens/Screens.h"
+
+namespace Korvane {
+namespace {
+
+constexpr float SafeShare = 0.9f;
+
+} // namespace
+
+ScreenContext::ScreenContext(Core& engine, GameData& data, Menus& menus, Races& races)
+    : Engine(engine), Data(data), MenuSystem(menus), Racing(races) {
+    AddClasses(Screens::All);
+    Engine.Components.Define("Menu/Screens/Frame", [this] { MeasureFrame(); });
+    Engine.Commands.Define("open", "SCREEN", [this](const std::string& name) { OpenByName(name); });
+}
+
+bool ScreenContext::Open(const ScreenClass& target, const ScreenClass* previous) {
+    if (!target.Build)
+        return false;
+    MenuSystem.ActiveMenu = target.Build(*this, previous);
+    return true;
+}
+
+void ScreenContext::AddClasses(std::span<const ScreenClass* const> classes) {
+    Classes.insert(Classes.end(), classes.begin(), classes.end());
+}
+
+std::string ScreenContext::GetTitle(const ScreenClass& screen) {
+    return Title = Engine.Translate(screen.TitleKey);
+}
+
+bool ScreenContext::IsSmallScreen() const {
+    const Resolution& size = Engine.Options.ScreenSize;
+    return size == Resolutions::IPhone || size == Resolutions::N3DS;
+}
+
+void ScreenContext::MeasureFrame() {
+    const Size screen = GetVirtualRT(Engine.Host.Settings);
+    ScreenWidth = screen.Width;
+    ScreenHeight = screen.Height;
+    SafeFrameWidth = ScreenWidth * SafeShare;
+    SafeFrameHeight = ScreenHeight * SafeShare;
+    SafeFrameOffsetX = (ScreenWidth - SafeFrameWidth) / 2;
+    SafeFrameOffsetY = (ScreenHeight - SafeFrameHeight) / 2;
+}
+
+void ScreenContext::OpenByName(const std::string& name) {
+    const auto found =
+        std::ranges::find_if(Classes, [&](const ScreenClass* screen) { return EqualIgnoringCase(screen->Name, name); });
+    if (found == Classes.end())
+        throw CommandError("unknown screen '" + name + "'");
+    Require(**found);
+
+    const std::shared_ptr<MenuScreen> replaced[] = {MenuSystem.ActiveMenu.Share(), MenuSystem.PrevMenu.Share()};
+    if (!Open(**found, &Screens::MainMenu))
+        throw CommandError(name + " cannot be opened by name");
+    for (const auto& screen : replaced) {
+        if (screen)
+            Hide(screen->Main);
+    }
+}
+
+void ScreenContext::Require(const ScreenClass& screen) const {
+    const auto require = [&](bool isThere, const std::string& what) {
+        if (!isThere)
+            throw CommandError(std::string(screen.Name) + " needs " + what);
+    };
+    const MissionProtocol* mission = Racing.ActiveMission.Get();
+    switch (screen.Needed) {
+    case Needs::Nothing: break;
+    case Needs::GameMode: require(Data.ActiveGameMode && Data.ActiveGameMode->ActiveChapter, "a game mode"); break;
+    case Needs::Tournament: require(Data.CurrentCareerMaxRaceCount.has_value(), "a tournament"); break;
+    case Needs::Race: require(mission && mission->GetClassName() != "MenuMission", "a race"); break;
+    }
+}
+
+} // namespace Korvane
