@@ -151,7 +151,8 @@ private:
         const Color paint = index % 2 == 0 ? KerbRed : KerbWhite;
         for (const float side : {-1.0F, 1.0F}) {
             const auto corner = [&](std::size_t cut, float across) {
-                LitVertex vertex = MakeVertex(cut, {side * (At(cut).HalfWidth - Width / 2) + across * Width / 2, paint});
+                LitVertex vertex =
+                    MakeVertex(cut, {side * (At(cut).HalfWidth - Width / 2) + across * Width / 2, paint});
                 vertex.Position.Y += Lift;
                 return vertex;
             };
