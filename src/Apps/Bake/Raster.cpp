@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 namespace Korvane::Bake {
 namespace {
 

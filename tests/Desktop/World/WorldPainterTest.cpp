@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 namespace Korvane::Desktop {
 namespace {

@@ -78,11 +78,11 @@ void AddBoostFlame(LitMesh& target, const VehicleView& vehicle, const WorldSnaps
     for (const float side : {-1.0F, 1.0F}) {
         for (int nth = Tongues - 1; nth >= 0; nth--) {
             const Particle tongue = ParticleAt(world.Time, 0.13F, Tongues, nth, static_cast<int>(side));
-            const Vector drift{0.5F * tongue.Stray(1), 0.9F + 0.5F * tongue.Stray(2), 8};
+            const Vector drift{0.5F * tongue.Stray(1), 0.9F + 0.5F * tongue.Stray(2), 6.5F};
             const Vector center =
                 vehicle.Body.TransformPoint(Vector{side * exhaust.X, exhaust.Y, exhaust.Z} + drift * tongue.Age);
             const Color tint = Mix(Hot, Cool, SmoothStep(0.05F, 0.35F, tongue.Age)) * (1 - Square(tongue.Age));
-            const float radius = 0.8F + 1.1F * std::sin(Pi * tongue.Age);
+            const float radius = 0.65F + 0.6F * std::sin(Pi * tongue.Age);
             AddDisc(target, FacingCamera(world.Camera.Matrix, center), 6,
                     {{0, tint}, {radius / 2, tint * 0.8F}, {radius, Invisible}});
         }

@@ -16,7 +16,7 @@ constexpr float RockLayerHeight = 34;
 constexpr float SkirtDepth = 45;
 /// Within this of the road, coarse land is lowered so that it does not cover it.
 constexpr float RoadsideWidth = 190;
-constexpr float KerbedRadius = 700;
+constexpr float KerbedRadius = 950;
 constexpr Color KerbRed = Rgb(0xD8352A);
 constexpr Color KerbWhite = Rgb(0xF4F1EA);
 
