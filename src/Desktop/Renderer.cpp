@@ -7,12 +7,14 @@
 namespace Korvane::Desktop {
 
 Renderer::Renderer(Runtime::Machine& machine, const Display& display, const WindowOptions& options)
-    : Output(display, options), Host(machine), Layouts(machine) {}
+    : Output(display, options), Host(machine), World(machine.Files.All), Layouts(machine) {}
 
 void Renderer::DrawGame() {
     const Viewport view = Clear();
-    // The world goes here, under the layouts.
-    Layouts.Draw(Host.Layouts.GetDrawList(), view);
+    const Runtime::DrawList items = Host.Layouts.GetDrawList();
+    if (!Runtime::HidesScreen(items, Host.Layouts.GetScreenSize()))
+        World.Draw(Host.GetSnapshot(), Host.Video, view);
+    Layouts.Draw(items, view);
 }
 
 void Renderer::DrawLoadingScreen(const TextureRef& picture, std::string_view tip) {
@@ -44,7 +46,7 @@ Viewport Renderer::Clear() {
     const Viewport view = GetViewport();
     glViewport(view.Left, view.Top, view.Width, view.Height);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     return view;
 }
 

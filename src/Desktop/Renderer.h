@@ -2,6 +2,7 @@
 
 #include "Desktop/Paint/LayoutPainter.h"
 #include "Desktop/Window.h"
+#include "Desktop/World/WorldPainter.h"
 
 #include <filesystem>
 
@@ -26,6 +27,7 @@ private:
     Viewport Clear();
 
     Runtime::Machine& Host;
+    WorldPainter World;
     LayoutPainter Layouts;
 };
 

@@ -40,4 +40,14 @@ void CollectVisible(const PlacedItem& item, DrawList& list) {
         CollectVisible(item.Place(*child), list);
 }
 
+bool HidesScreen(const DrawList& items, Size screen) {
+    return std::ranges::any_of(items, [&](const PlacedItem& item) {
+        const PlateStyle& plate = item.Node->Look.Plate;
+        const Rect area = item.GetVisibleArea();
+        const auto isSolid = [&](Color fill) { return fill.A * item.Tint.A >= 1; };
+        return area.Width >= screen.Width && area.Height >= screen.Height && item.Area.IsUpright() &&
+               plate.Slant == 0 && plate.Radius == 0 && !plate.Fill.empty() && std::ranges::all_of(plate.Fill, isSolid);
+    });
+}
+
 } // namespace Korvane::Runtime

@@ -28,5 +28,7 @@ using DrawList = std::vector<PlacedItem>;
 
 /// Appends the item and its descendants, as far as they paint anything visible.
 void CollectVisible(const PlacedItem& item, DrawList& list);
+/// Whether one of the items is a solid plate over the whole screen.
+bool HidesScreen(const DrawList& items, Size screen);
 
 } // namespace Korvane::Runtime

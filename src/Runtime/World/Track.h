@@ -10,6 +10,7 @@
 namespace Korvane::Runtime {
 
 enum class Theme { Meadow, Forest, Desert, Canyon, Snow };
+enum class TimeOfDay { Morning, Noon, Evening };
 
 /// A cut across the road. The road is the strip that joins the cuts, the last to the first.
 struct TrackSample {
@@ -92,6 +93,7 @@ struct TrackPosition {
 struct Track {
     std::string Name;
     Runtime::Theme Theme = Theme::Meadow;
+    TimeOfDay Time = TimeOfDay::Noon;
     float Length = 0;
     /// Evenly spaced, about ten units apart. The first lies on the line.
     std::vector<TrackSample> Samples;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view Extension = ".xml";
 constexpr std::array<std::string_view, 5> ThemeNames{"Meadow", "Forest", "Desert", "Canyon", "Snow"};
+constexpr std::array<std::string_view, 3> TimeNames{"Morning", "Noon", "Evening"};
 constexpr std::array<std::string_view, 2> SideNames{"left", "right"};
 constexpr std::size_t FewestCorners = 3;
 constexpr std::size_t MostCorners = 64;
@@ -81,6 +82,8 @@ Track LoadTrack(const FileSystem& files, std::string_view name) {
     const DefinitionFile file(files, FileOf(name));
     const TrackPlan plan = ReadPlan(file);
     Track track{.Name = std::string(name), .Theme = static_cast<Theme>(file.Choice(file.Root(), "theme", ThemeNames))};
+    if (file.Root().attribute("time"))
+        track.Time = static_cast<TimeOfDay>(file.Choice(file.Root(), "time", TimeNames));
     try {
         BuildRoad(track, plan);
     } catch (const std::invalid_argument& error) {

@@ -3,6 +3,11 @@
 #include "Logic/Game/Progress/ProgressPieces.h"
 
 namespace Korvane {
+namespace {
+
+constexpr const char* DamagedFileName = "Progress.DAT.damaged";
+
+} // namespace
 
 void ProgressFile::Write() {
     Data.Engine.Print("^3writing");
@@ -47,10 +52,9 @@ void ProgressFile::Read() {
 
 std::optional<std::string> ProgressFile::SetAside() {
     FileService& files = Data.Engine.Host.Files;
-    const std::string firstChoice = std::string(ProgressFileName) + ".damaged";
-    std::string name = firstChoice;
+    std::string name = DamagedFileName;
     for (int number = 2; files.Exists(name); ++number)
-        name = firstChoice + std::to_string(number);
+        name = DamagedFileName + std::to_string(number);
     return files.Rename(ProgressFileName, name) ? std::optional(name) : std::nullopt;
 }
 

@@ -1,0 +1,65 @@
+#include "Desktop/World/Meshes/Model.h"
+
+#include "Host/HostError.h"
+#include "Runtime/Files/NativeFileSystem.h"
+#include "Support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Desktop {
+namespace {
+
+class ModelTest : public testing::Test {
+protected:
+    Mesh Build(const std::string& text, const ModelOptions& options = {}) const {
+        Folder.Write("Test.qvm", "part Main\n" + text);
+        return Model(Runtime::NativeFileSystem(Folder.Path), "Test.qvm", options)["Main"];
+    }
+
+    Testing::TempFolder Folder;
+};
+
+TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardsHoweverTheyArePlaced) {
+    const std::pair<std::string, float> volumes[]{
+        {"box #ffffff  5 6 7  1 2 3", 6},
+        {"box #ffffff  5 6 7  1 2 3  mirror", 12},
+        {"box #ffffff  5 6 7  1 2 3  scale=-2,1,1 yaw=30 row=2 step=0,9,0", 24},
+        {"hull #ffffff  0 0 0 1 2  0 0 -3 1 2", 22.08F},
+        {"tube #ffffff  0 0 0 1  4 0 0 1  sides=64", 12.57F},
+        {"ball #ffffff  3 0 0  1 2 3  sides=64", 25.13F},
+        {"lathe #ffffff  0 0  0 2  3 0  sides=64 flat", 12.57F},
+    };
+    for (const auto& [text, expected] : volumes) {
+        const Mesh mesh = Build(text);
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const auto corner = [&](std::size_t nth) { return mesh.Vertices[mesh.Indices[i + nth]].Position; };
+            const Vector facing = (corner(1) - corner(0)).Cross(corner(2) - corner(0));
+            volume += corner(0).Dot(facing) / 6;
+            ASSERT_GE(facing.Dot(mesh.Vertices[mesh.Indices[i]].Normal), -1e-5F) << text;
+        }
+        EXPECT_NEAR(volume, expected, expected / 100) << text;
+    }
+}
+
+TEST_F(ModelTest, TheFirstColourGivenToANameHolds) {
+    Folder.Write("Kit.qvm", "skin 1 body=#00ff00\nskin any body=#0000ff trim=body\nbox trim  0 0 0  1 1 1");
+    const auto paintOf = [&](const ModelOptions& options) {
+        return Build("skin 2 body=#ff0000 // its own\ninclude Kit.qvm", options).Vertices.at(0).Surface.Paint;
+    };
+    EXPECT_EQ(paintOf({.Skin = 0}), Rgb(0x0000FF));
+    EXPECT_EQ(paintOf({.Skin = 1}), Rgb(0x00FF00));
+    EXPECT_EQ(paintOf({.Skin = 2}), Rgb(0xFF0000));
+    EXPECT_EQ(paintOf({.Skin = 2, .Colors = {{"body", Rgb(0x123456)}}}), Rgb(0x123456));
+}
+
+TEST_F(ModelTest, AMistakeIsReportedWithItsFileAndLine) {
+    for (const char* mistake :
+         {"cone #ffffff 0 0 0", "box mauve  0 0 0  1 1 1", "box #ffffff  0 0 0  1 1", "tube #ffffff  0 0 0 1",
+          "box #ffffff  0 0 0  1 1 1x", "use Missing", "box #ffffff  0 0 0  1 1 1  at=1,2", "include Test.qvm"})
+        EXPECT_THAT([&] { Build(mistake); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("Test.qvm:2: ")))
+            << mistake;
+}
+
+} // namespace
+} // namespace Korvane::Desktop

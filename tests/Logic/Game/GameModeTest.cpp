@@ -1,0 +1,132 @@
+#include "Support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+class GameModes : public testing::Test {
+protected:
+    int Saves() const { return Game.CountPrinted("^3writing"); }
+
+    Testing::TestGame Game;
+    GameData& Data = Game.Data;
+    GameMode& Single = Data.SingleRace;
+    Mission& First = Single.GetActiveRace();
+    Mission& Second = *Single.ActiveChapter->FindRace("Race2-3");
+};
+
+auto Timed(double seconds) {
+    return Field(&HighScore::Score, seconds);
+}
+
+TEST_F(GameModes, FourthPlaceWinsUnlocksAndSavesWhileFifthOnlyCounts) {
+    int losses = 0;
+    First.Lose = [&] { ++losses; };
+    Second.Available = false;
+    EXPECT_FALSE(Single.Win(4, 7, false));
+    EXPECT_EQ(std::tuple(First.WinCount, First.LoseCount, First.HighestPos, losses), std::tuple(0, 1, 4, 1));
+    EXPECT_FALSE(Second.Available);
+    EXPECT_EQ(Saves(), 0);
+
+    EXPECT_TRUE(Single.Win(3, 2, false));
+    EXPECT_EQ(std::tuple(First.WinCount, First.LoseCount, First.HighestPos, losses), std::tuple(1, 1, 3, 1));
+    EXPECT_EQ(First.HighestScore, 7);
+    EXPECT_TRUE(Second.Available);
+    EXPECT_EQ(Saves(), 1);
+
+    Single.Win(0, 0, false);
+    EXPECT_THAT(Data.UnlockPopups, ElementsAre(UnlockNotice(&Second))) << "an open race is not announced again";
+}
+
+TEST_F(GameModes, ATestWinIsNotCountedAndAQuickStartUnlocksNothing) {
+    Second.Available = false;
+    Game.Engine.Demo = true;
+    Single.Win(1, 0, false);
+    EXPECT_FALSE(Second.Available);
+
+    Game.Engine.Demo = false;
+    Single.Win(0, 0, true);
+    EXPECT_TRUE(Second.Available);
+    EXPECT_EQ(std::tuple(First.WinCount, First.HighestPos, Saves()), std::tuple(1, 0, 2));
+}
+
+TEST_F(GameModes, TheModeIsWonAtEveryWinOnceEachRaceIs) {
+    int modeWins = 0;
+    Single.Won = [&] { ++modeWins; };
+    for (Mission& race : Single.ActiveChapter->Races) {
+        EXPECT_EQ(modeWins, 0);
+        Single.ActiveChapter->ActiveRace = &race;
+        Single.Win(0, 0, false);
+    }
+    Single.Win(0, 0, false);
+    EXPECT_EQ(std::tuple(modeWins, Single.GetWinCount(), Single.GetUniqueWinCount()), std::tuple(2, 16, 15));
+    EXPECT_EQ(Single.ActiveChapter->GetProgress(), 1);
+}
+
+TEST_F(GameModes, OnlyAFasterTimeIsARecord) {
+    for (const auto& [seconds, record] : {std::pair(62.0, true), {58.5, true}, {60.1, false}, {58.5, false}}) {
+        EXPECT_EQ(First.AddLapScore({.Score = seconds}), record) << seconds;
+        EXPECT_EQ(First.AddTrackScore({.Score = seconds}, "1"), record) << seconds;
+    }
+    EXPECT_THAT(First.LapScores, ElementsAre(Timed(62), Timed(60.1), Timed(58.5), Timed(58.5)));
+    EXPECT_THAT(First.TrackScores[0].Scores, ElementsAre(Timed(58.5), Timed(58.5), Timed(60.1), Timed(62)));
+
+    Mission& knockOut = Data.KnockOut.GetActiveRace();
+    knockOut.AddTrackScore({.Score = 90}, "999");
+    EXPECT_EQ(knockOut.GetCurrentTrackScore("999"), 90);
+    EXPECT_EQ(knockOut.GetCurrentTrackScore("1"), std::nullopt);
+    EXPECT_EQ(Data.FindMPGameMode("KnockOut").GetActiveRace().GetCurrentTrackScore("999"), std::nullopt);
+    EXPECT_FALSE(Data.Test.GetActiveRace().AddTrackScore({.Score = 90}, "3")) << "it has no list";
+}
+
+TEST_F(GameModes, ATimeKeepsItsUserOnlyWhereUsersHaveNames) {
+    struct : UserNames {
+        std::string Steam_GetName(int id) const override { return "User " + std::to_string(id); }
+    } names;
+    First.AddLapScore({.ID = 4, .Name = "Rider", .Score = 3});
+    Data.Steam = &names;
+    First.AddLapScore({.ID = 4, .Name = "Rider", .Score = 2});
+    First.AddLapScore({.Name = "Guest", .Score = 1});
+    EXPECT_EQ(First.LapScores[0].GetName(&names), "Rider");
+    EXPECT_EQ(First.LapScores[1].Name, "User 4");
+    EXPECT_EQ(First.LapScores[2].Name, "Guest");
+}
+
+TEST_F(GameModes, UnknownNamesFallBackOnTheFirst) {
+    EXPECT_EQ(Single.FindChapter("None"), Single.GetChapter(0));
+    EXPECT_EQ(Single.ActiveChapter->FindRace("Race1-6"), &First);
+    EXPECT_EQ(First.GetTrackScores("7"), &First.TrackScores.front());
+    EXPECT_EQ(&Data.FindMPGameMode("SingleRace"), Data.MPGameModes[0]);
+    Single.UnlockRace("Race1-6");
+    for (const char* line : {"Race 'Race1-6' not found", "No Trackscore list for 7 in race Race1-5",
+                             "SingleRace: trying to unlock non-existing race Race1-6"})
+        EXPECT_EQ(Game.CountPrinted(line), 1) << line;
+}
+
+TEST_F(GameModes, UnlockAllCreditsEveryRaceOnceAndKeepsTheChoices) {
+    Single.ActiveChapter->ActiveRace = &Second;
+    Data.Characters[3]->Available = false;
+    Data.UnlockAll();
+    for (const GameMode* mode : Data.GameModes)
+        EXPECT_EQ(std::pair(mode->GetWinCount(), mode->GetUniqueWinCount()), std::pair(15, 15));
+    EXPECT_EQ(Data.MPGameModes[0]->GetWinCount(), 0);
+    EXPECT_TRUE(Data.Characters[3]->Available);
+    EXPECT_EQ(&Single.GetActiveRace(), &Second);
+    EXPECT_EQ(Data.ActiveGameMode, nullptr);
+    EXPECT_TRUE(Data.UnlockPopups.empty());
+    EXPECT_EQ(Saves(), 1);
+}
+
+TEST_F(GameModes, TheLoadingTipIsTheActiveModes) {
+    FrameEvents& events = Game.Game.GetFrameEvents();
+    EXPECT_EQ(events.GetLoadingText(), "");
+    Data.ActiveGameMode = &Data.KnockOut;
+    EXPECT_EQ(events.GetLoadingText(), Game.Engine.Translate("LoadingTipsKnockOut"));
+}
+
+} // namespace
+} // namespace Korvane
