@@ -37,6 +37,8 @@ public:
     float SafeFrameOffsetY = 0;
 
     std::string Title;
+    /// The tournament tier that was last checked, counted from 1.
+    int CheckBoxChecked = 1;
 
 private:
     void MeasureFrame();
