@@ -6,7 +6,7 @@ namespace {
 using Runtime::Terrain;
 
 /// How far a road, a crown or a shadow reaches out of the patch that it belongs to.
-constexpr float Overhang = 130;
+constexpr float Overhang = 160;
 
 Patch MeasurePatch(const Terrain& land, int column, int row) {
     Vector low = land.VertexAt(column, row);
