@@ -64,7 +64,7 @@ void DrawWorld(Raster& raster, const FileSystem& files, const WorldSnapshot& wor
     std::vector<Patch> patches = CutIntoPatches(track);
     std::erase_if(patches, [&](const Patch& patch) { return !lens.Sees(patch.Center, patch.Radius); });
     const auto detailOf = [&](const Patch& patch) {
-        return patch.Center.DistanceTo(lens.GetEye()) - patch.Radius < FineRange ? Detail::Close : Detail::Near;
+        return patch.DistanceTo(lens.GetEye()) < FineRange ? Detail::Close : Detail::Near;
     };
     const std::vector<std::uint32_t> ruts = MakeRoadGrain();
     for (const Patch& patch : patches) {

@@ -23,6 +23,11 @@ Patch MeasurePatch(const Terrain& land, int column, int row) {
 
 } // namespace
 
+float Patch::DistanceTo(Vector point) const {
+    const auto outside = [](float offset) { return std::max(0.0F, std::abs(offset) - Terrain::CellSize * Cells / 2); };
+    return std::hypot(outside(point.X - Center.X), outside(point.Z - Center.Z));
+}
+
 std::vector<Patch> CutIntoPatches(const Runtime::Track& track) {
     const Terrain& land = track.Land;
     std::vector<Patch> patches;
