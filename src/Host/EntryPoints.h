@@ -12,6 +12,7 @@
 
 namespace Korvane {
 
+class LobbyEvents;
 class RaceEvents;
 
 /// What the host calls as time passes and scenes change. Times are in seconds.
@@ -83,6 +84,8 @@ public:
     virtual ConsoleEvents* GetConsoleEvents() = 0;
     /// Null for a game that takes no interest in races. Asked once, when the game is attached.
     virtual RaceEvents* GetRaceEvents() { return nullptr; }
+    /// The same, for lobbies.
+    virtual LobbyEvents* GetLobbyEvents() { return nullptr; }
 };
 
 } // namespace Korvane

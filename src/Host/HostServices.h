@@ -5,8 +5,11 @@
 #include "Host/FileService.h"
 #include "Host/InputService.h"
 #include "Host/LayoutService.h"
+#include "Host/NetworkService.h"
+#include "Host/SaveMemoryService.h"
 #include "Host/SceneService.h"
 #include "Host/SettingsService.h"
+#include "Host/SteamService.h"
 #include "Host/SystemService.h"
 #include "Host/TextService.h"
 #include "Host/VideoService.h"
@@ -27,6 +30,10 @@ struct HostServices {
     AudioService& Audio;
     SceneService& Scenes;
     WorldService& World;
+    NetworkService& Network;
+    SteamService& Steam;
+    /// Null on a machine without a save memory.
+    SaveMemoryService* NAND;
 };
 
 } // namespace Korvane

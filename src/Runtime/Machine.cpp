@@ -40,6 +40,9 @@ HostServices Machine::GetServices() {
         .Audio = Audio,
         .Scenes = Scenes,
         .World = World,
+        .Network = Network,
+        .Steam = Steam,
+        .NAND = Wii() ? &NAND : nullptr,
     };
 }
 
@@ -47,6 +50,7 @@ void Machine::Attach(EntryPoints* game) {
     Game = game;
     Input.Attach(game);
     World.Attach(game ? game->GetRaceEvents() : nullptr);
+    Steam.Attach(game ? game->GetLobbyEvents() : nullptr);
 }
 
 bool Machine::DoFrame() {
@@ -63,6 +67,7 @@ bool Machine::DoFrame() {
 
 void Machine::Advance(double seconds) {
     FrameEvents& game = Game->GetFrameEvents();
+    Network.Poll();
     if (auto sceneName = Scenes.TakeRequest())
         ChangeScene(game, std::move(*sceneName));
 

@@ -8,6 +8,9 @@
 #include "Runtime/Frontend.h"
 #include "Runtime/Input/InputRouter.h"
 #include "Runtime/Layout/LayoutRuntime.h"
+#include "Runtime/Network/Sockets.h"
+#include "Runtime/Platform/LocalSteam.h"
+#include "Runtime/Platform/SaveMemory.h"
 #include "Runtime/SceneRequests.h"
 #include "Runtime/SettingsStore.h"
 #include "Runtime/SoundRequests.h"
@@ -73,6 +76,9 @@ public:
     SoundRequests Audio;
     SceneRequests Scenes;
     RaceWorld World;
+    Sockets Network{Console};
+    LocalSteam Steam{Console};
+    SaveMemory NAND{Files.Saves, Console};
 
     /// Runs before every frame, after the devices have been read.
     std::function<void()> BetweenFrames;

@@ -12,12 +12,6 @@ Floors::Floors(const HostServices& host, const GameOptions& options)
     DefineDefaultSettings(Engine);
     DefineVideoPresets(Engine);
     DefineFixedDevices(Engine);
-    Engine.Components.Define("CoinManager", [this] {
-        Data.ShowCoinCount = [this] {
-            if (MenuSystem.ActiveMenu)
-                MenuSystem.ActiveMenu->UpdateCoincount();
-        };
-    });
 }
 
 Floors::~Floors() {
