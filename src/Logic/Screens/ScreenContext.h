@@ -37,6 +37,8 @@ public:
     float SafeFrameOffsetY = 0;
 
     std::string Title;
+    /// Start-up's way to the first screen, for a screen that comes before it.
+    std::function<void()> LoadGame;
 
 private:
     void MeasureFrame();
