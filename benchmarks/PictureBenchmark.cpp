@@ -34,7 +34,10 @@ void DrawEightRiderRace(benchmark::State& state, std::string_view track) {
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
-BENCHMARK_CAPTURE(DrawEightRiderRace, Forest, "Race1-2")->Iterations(1800)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawEightRiderRace, Forest, "Race1-2")
+    ->Iterations(1800)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Korvane

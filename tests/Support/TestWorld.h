@@ -23,7 +23,7 @@ struct TestRider final : RiderRecord {
 };
 
 /// The race world with the shipped data and no game: it stands in for the mission itself.
-class TestWorld final : private RaceEvents, private MissionEvents {
+class TestWorld : private RaceEvents, private MissionEvents {
 public:
     explicit TestWorld(std::string_view scene = "test");
 

@@ -25,6 +25,7 @@ void RunInParallel(std::size_t count, const std::function<void(std::size_t index
 
 // The kinds of data, each in a file of its own.
 void BakeGhosts(Bakery& bakery);
+void BakeRacePictures(Bakery& bakery);
 void BakeSounds(Bakery& bakery);
 
 } // namespace Korvane::Bake

@@ -15,6 +15,7 @@ struct Kind {
 constexpr std::array Kinds{
     Kind{"sounds", BakeSounds},
     Kind{"ghosts", BakeGhosts},
+    Kind{"pictures", BakeRacePictures},
 };
 
 int Run(std::string_view name) {

@@ -95,7 +95,8 @@ void DrawMap(Raster& raster, const Track& track) {
     LitMesh map;
     const auto addDot = [&](const TrackSample& sample, float radius, Color color) {
         const Vector place = (sample.Position - low - size / 2) * scale;
-        AddDisc(map, MatrixIdentity.Translate(MapCenter + Vector{place.X, -place.Z, 0}), 12, {{0, color}, {radius, color}});
+        AddDisc(map, MatrixIdentity.Translate(MapCenter + Vector{place.X, -place.Z, 0}), 12,
+                {{0, color}, {radius, color}});
     };
     for (const auto& [radius, color] : {std::pair{0.052F, Rgb(0x15161B)}, {0.027F, Color()}})
         for (std::size_t i = 0; i < track.Samples.size(); i += 4)
@@ -115,7 +116,8 @@ void BakeRacePictures(Bakery& bakery) {
         const auto track = std::make_shared<const Track>(LoadTrack(bakery.Assets, names[index]));
         const Look look(*track);
         Raster raster(Width, Height, look.Sky);
-        DrawWorld(raster, bakery.Assets, StageJump(bakery.Assets, track, static_cast<int>(index), look.Daylight.ToSun), look);
+        DrawWorld(raster, bakery.Assets, StageJump(bakery.Assets, track, static_cast<int>(index), look.Daylight.ToSun),
+                  look);
         DrawMap(raster, *track);
         const std::scoped_lock alone(encoding);
         bakery.Write("Menu/Images/Races/" + names[index] + "_MenuImage.png", raster.EncodePng());

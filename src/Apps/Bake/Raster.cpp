@@ -6,6 +6,8 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 namespace Korvane::Bake {
 namespace {
 
@@ -62,7 +64,8 @@ void Raster::Fill(const std::array<Corner, 3>& corners, Layer layer, std::span<c
         for (int column = left; column < right; column++) {
             const float x = static_cast<float>(column) + 0.5F;
             const float y = static_cast<float>(row) + 0.5F;
-            Vector shares = Vector{area(b, c, x, y) / a.Depth, area(c, a, x, y) / b.Depth, area(a, b, x, y) / c.Depth} / whole;
+            Vector shares =
+                Vector{area(b, c, x, y) / a.Depth, area(c, a, x, y) / b.Depth, area(a, b, x, y) / c.Depth} / whole;
             if (shares.X < 0 || shares.Y < 0 || shares.Z < 0)
                 continue;
             const float depth = 1 / shares.Dot(VectorOne);
@@ -93,12 +96,14 @@ std::string Raster::EncodePng() const {
                 for (int column = left; column < left + SamplesAcross; column++)
                     sum = sum + Samples[static_cast<std::size_t>(row * Width + column)].Tint;
             for (const float channel : {sum.R, sum.G, sum.B})
-                pixels.push_back(static_cast<std::uint8_t>(255 * std::clamp(channel / (SamplesAcross * SamplesAcross), 0.0F, 1.0F)));
+                pixels.push_back(
+                    static_cast<std::uint8_t>(255 * std::clamp(channel / (SamplesAcross * SamplesAcross), 0.0F, 1.0F)));
         }
     }
 
     const int width = Width / SamplesAcross;
-    const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, Height / SamplesAcross, 24, 3 * width, SDL_PIXELFORMAT_RGB24));
+    const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, Height / SamplesAcross, 24,
+                                                             3 * width, SDL_PIXELFORMAT_RGB24));
     std::string file(2 * pixels.size(), '\0');
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
     if (!picture || !stream || IMG_SavePNG_RW(picture.get(), stream.get(), 0) != 0)

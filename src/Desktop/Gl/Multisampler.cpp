@@ -53,7 +53,8 @@ void Multisampler::End(const Viewport& view) {
     const auto copy = [&](GLuint from, GLuint to, int left, int bottom) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-        glBlitFramebuffer(0, 0, Width, Height, left, bottom, left + Width, bottom + Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, Width, Height, left, bottom, left + Width, bottom + Height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     };
     // In two steps, since samples can be resolved only into their own format, which the window may not have.
     copy(Targets.front().Frame, Targets.back().Frame, 0, 0);

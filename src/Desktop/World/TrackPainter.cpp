@@ -58,7 +58,8 @@ void TrackPainter::DrawGround() {
     for (const Sighting& seen : InSight) {
         const Detail detail = RoadRanges.At(seen.Distance);
         if (!seen.Place->Stretches.empty())
-            DrawLazily(seen.Built->Road[IndexOf(detail)], [&] { return BuildRoad(*Circuit, Style, *seen.Place, detail); });
+            DrawLazily(seen.Built->Road[IndexOf(detail)],
+                       [&] { return BuildRoad(*Circuit, Style, *seen.Place, detail); });
     }
     SoilGrain.Bind();
     for (const Sighting& seen : InSight) {

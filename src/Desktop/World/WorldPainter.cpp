@@ -9,6 +9,8 @@ WorldPainter::WorldPainter(const FileSystem& files)
     : Files(files), Drawing(files), Models(files), Walls(BuildShowroomWalls()) {}
 
 void WorldPainter::Draw(const Runtime::WorldSnapshot& world, const Runtime::VideoState& video, const Viewport& view) {
+    if (world.Bare)
+        return;
     if (!world.Circuit)
         Landscape.reset();
     else if (!Landscape || Landscape->Circuit != world.Circuit)

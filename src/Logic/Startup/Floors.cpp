@@ -14,12 +14,6 @@ Floors::Floors(const HostServices& host, const GameOptions& options)
     DefineVideoPresets(Engine);
     DefineFixedDevices(Engine);
     FrontEnd.AddClasses(Screens::OfTheWii);
-    Engine.Components.Define("CoinManager", [this] {
-        Data.ShowCoinCount = [this] {
-            if (MenuSystem.ActiveMenu)
-                MenuSystem.ActiveMenu->UpdateCoincount();
-        };
-    });
 }
 
 Floors::~Floors() {

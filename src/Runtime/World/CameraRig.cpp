@@ -78,7 +78,7 @@ void CameraRig::Advance(double seconds) {
 }
 
 CameraRig::Boom CameraRig::GetBoom() const {
-    constexpr Boom Behind{0, 38, 23, 34};
+    constexpr Boom Behind{0, 41, 24, 24};
     if (!Now.ViewIndex) {
         // Down from above the first straight and over the grid, then round and round the rider.
         const float circled = std::max(0.0F, Now.IntroTime - IntroSwoopSeconds / 2) * IntroTurnRate;
@@ -106,9 +106,10 @@ CameraView CameraRig::GetView(float blend) const {
         const float heading = Mix(from.Heading, to.Heading, blend);
 
         const Boom boom = GetBoom();
-        Vector eye = position - ForwardOf(heading + boom.Angle) * boom.Length + VectorY * boom.Height;
+        const Vector along = ForwardOf(heading + boom.Angle);
+        Vector eye = position - along * boom.Length + VectorY * boom.Height;
         eye.Y = std::max(eye.Y, Now.Setting->GroundHeight(eye) + GroundClearance);
-        view = {LookingAt(eye, position + ForwardOf(heading) * boom.LookAhead + VectorY * AimHeight),
+        view = {LookingAt(eye, position + along * boom.LookAhead + VectorY * AimHeight),
                 Mix(RestFOV, FullSpeedFOV, SmoothStep(150, 440, Mix(from.Speed, to.Speed, blend)))};
     }
     view.FieldOfView = Now.HeldFOV.value_or(view.FieldOfView);

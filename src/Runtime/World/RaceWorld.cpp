@@ -57,7 +57,7 @@ std::shared_ptr<const Track> RaceWorld::GetTrack() const {
 }
 
 WorldSnapshot RaceWorld::GetSnapshot(float blend) const {
-    WorldSnapshot snapshot{.Camera = Camera.GetView(blend)};
+    WorldSnapshot snapshot{.Bare = Current->Setting.Views.empty(), .Camera = Camera.GetView(blend)};
     Current->Show(snapshot, blend);
     for (const auto& [slot, handle] : Garages)
         if (const auto garage = handle.lock())

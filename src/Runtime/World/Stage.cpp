@@ -11,7 +11,7 @@ namespace {
 constexpr float FirstRowSetback = 30;
 constexpr float RowSpacing = 38;
 /// What the autopilot covers during the countdown of a rolling start.
-constexpr float RollingStartSetback = 1060;
+constexpr float RollingStartSetback = 980;
 
 Stage StageTrack(Track&& track) {
     Stage stage;

@@ -74,7 +74,8 @@ struct EffectView {
 struct WorldSnapshot {
     /// Null in a menu scene, whose ground is level at height 0.
     std::shared_ptr<const Track> Circuit;
-    double Time = 0; ///< Simulated seconds since the scene was loaded; it slows and stops with the physics.
+    bool Bare = false; ///< The scene has no view of its own, and there is nothing to see in it.
+    double Time = 0;   ///< Simulated seconds since the scene was loaded; it slows and stops with the physics.
     CameraView Camera;
     std::vector<VehicleView> Vehicles;
     std::vector<RiderView> Riders;

@@ -54,9 +54,9 @@ TEST_F(ModelTest, TheFirstColourGivenToANameHolds) {
 }
 
 TEST_F(ModelTest, AMistakeIsReportedWithItsFileAndLine) {
-    for (const char* mistake : {"cone #ffffff 0 0 0", "box mauve  0 0 0  1 1 1", "box #ffffff  0 0 0  1 1",
-                                "tube #ffffff  0 0 0 1", "box #ffffff  0 0 0  1 1 1x", "use Missing",
-                                "box #ffffff  0 0 0  1 1 1  at=1,2", "include Test.qvm"})
+    for (const char* mistake :
+         {"cone #ffffff 0 0 0", "box mauve  0 0 0  1 1 1", "box #ffffff  0 0 0  1 1", "tube #ffffff  0 0 0 1",
+          "box #ffffff  0 0 0  1 1 1x", "use Missing", "box #ffffff  0 0 0  1 1 1  at=1,2", "include Test.qvm"})
         EXPECT_THAT([&] { Build(mistake); }, testing::ThrowsMessage<HostError>(testing::HasSubstr("Test.qvm:2: ")))
             << mistake;
 }

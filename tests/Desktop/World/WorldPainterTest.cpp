@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <utility>
 
 namespace Korvane::Desktop {
 namespace {
@@ -58,8 +59,14 @@ TEST_F(WorldPainterTest, EverythingInARaceShows) {
     const std::pair<const char*, std::function<void()>> changes[]{
         {"boost", [&] { world.Vehicles[0].Boosting = true; }},
         {"dust", [&] { world.Vehicles[0].Velocity = VectorZero; }},
-        {"marker", [&] { world.Meshes.push_back({Runtime::MeshKind::CheckpointMarker, ahead}); }},
-        {"camera", [&] { world.Meshes.push_back({Runtime::MeshKind::PhotoCamera, ahead}); }},
+        {"marker",
+         [&] {
+             world.Meshes.push_back({Runtime::MeshKind::CheckpointMarker, ahead});
+         }},
+        {"camera",
+         [&] {
+             world.Meshes.push_back({Runtime::MeshKind::PhotoCamera, ahead});
+         }},
         {"flash", [&] { world.Effects.push_back({ahead}); }},
         {"line", [&] { Host.Video.DrawLine(ahead.Translation, world.Riders[0].Pose.Head.Translation, Rgb(0xFF00FF)); }},
         {"rider", [&] { world.Riders.clear(); }},
@@ -100,7 +107,8 @@ TEST_F(WorldPainterTest, EveryVehicleAndRiderLooksDifferentInTheShowroom) {
         EXPECT_TRUE(pictures.insert(Draw(Scene.World.GetSnapshot())).second) << name;
     };
     for (int number = 1; number <= 16; number++) {
-        garage->LoadCharacter("Characters\\Player0" + std::to_string(std::max(1, number - 7)), number <= 8 ? number - 1 : 1);
+        garage->LoadCharacter("Characters\\Player0" + std::to_string(std::max(1, number - 7)),
+                              number <= 8 ? number - 1 : 1);
         expectNew("rider " + std::to_string(number));
     }
     for (int number = 1; number <= 12; number++) {

@@ -40,12 +40,12 @@ TEST(CoinManager, SpendsItsOwnCoinsBeforeTheWallets) {
 
 TEST(CoinManager, FindsItsProductsAndTellsTheActiveScreenOfANewBalance) {
     struct Shop : MenuScreen {
-        std::string_view GetClassName() const override { return "Shop"; }
+        using MenuScreen::MenuScreen;
         void UpdateCoincount() override { ++Updates; }
         int Updates = 0;
     };
     Testing::TestGame game;
-    const auto shop = std::make_shared<Shop>();
+    const auto shop = std::make_shared<Shop>(game.Game.MenuSystem, "MainMenu");
     game.Game.MenuSystem.ActiveMenu = shop;
     CoinManager balance(game.Data);
     balance.AddCoinCount(4);

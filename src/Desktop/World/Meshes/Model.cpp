@@ -15,7 +15,7 @@ namespace {
 using Runtime::Degree;
 using PartTable = std::map<std::string, Mesh, std::less<>>;
 
-constexpr int DeepestInclude = 8;
+constexpr int DeepestNesting = 8;
 constexpr float MostCopies = 64;
 
 Vector PointOf(const std::vector<float>& numbers, std::size_t first = 0) {
@@ -74,13 +74,12 @@ public:
 private:
     void Obey(const ModelLine& line, int depth) {
         if (line.Command == "include") {
-            if (depth == DeepestInclude)
+            if (depth == DeepestNesting)
                 throw std::invalid_argument("the includes go round in a circle");
             Read(line.Name, depth + 1);
         } else if (line.Command == "skin") {
             if (line.Name == "any" || ToInteger(line.Name) == Options.Skin)
-                for (const auto& [name, color] : line.Options)
-                    Options.Colors.emplace(name, FindColor(color));
+                Meanings.insert(line.Options.begin(), line.Options.end());
         } else if (line.Command == "part") {
             Current = &Parts[line.Name];
         } else if (!line.Command.empty() && IsWanted(line)) {
@@ -94,9 +93,11 @@ private:
         return !line.Has(Options.Level == Detail::Far ? "near" : "far");
     }
 
-    Color FindColor(std::string_view text) const {
+    Color FindColor(std::string_view text, int depth = 0) const {
         if (const auto named = Options.Colors.find(text); named != Options.Colors.end())
             return named->second;
+        if (const auto meaning = Meanings.find(text); meaning != Meanings.end() && depth < DeepestNesting)
+            return FindColor(meaning->second, depth + 1);
         unsigned value = 0;
         if (text.size() != 7 || text[0] != '#' || std::from_chars(&text[1], text.end(), value, 16).ptr != text.end())
             throw std::invalid_argument("\"" + std::string(text) + "\" is not a colour");
@@ -119,9 +120,10 @@ private:
 
     Mesh MakeShape(const ModelLine& line) const {
         if (line.Command == "use") {
-            if (!Parts.contains(line.Name))
+            const auto part = Parts.find(Meanings.contains(line.Name) ? Meanings.at(line.Name) : line.Name);
+            if (part == Parts.end())
                 throw std::invalid_argument("there is no part \"" + line.Name + "\" yet");
-            return Parts.at(line.Name);
+            return part->second;
         }
         const ShapeStyle style = ReadStyle(line);
         if (line.Command == "box" || line.Command == "ball") {
@@ -160,7 +162,8 @@ private:
     }
 
     const FileSystem& Files;
-    ModelOptions Options;
+    const ModelOptions& Options;
+    std::map<std::string, std::string, std::less<>> Meanings; ///< What the skin lines have named.
     Mesh* Current = nullptr;
 };
 

@@ -39,7 +39,8 @@ void AddDust(LitMesh& target, const VehicleView& vehicle, const WorldSnapshot& w
     const float strength = SmoothStep(20, 160, vehicle.Velocity.Length()) * (0.45F + 0.35F * vehicle.Slide);
     if (strength <= 0 || camera.Translation.DistanceTo(vehicle.Body.Translation) > DustSight)
         return;
-    const Color dust = look.Daylight.OnMatt(vehicle.OnRoad ? look.Land.Dust : Mix(look.Land.Dust, look.Land.Soil, 0.4F), VectorY);
+    const Color dust =
+        look.Daylight.OnMatt(vehicle.OnRoad ? look.Land.Dust : Mix(look.Land.Dust, look.Land.Soil, 0.4F), VectorY);
     const Color clod = look.Daylight.OnMatt(Brighten(vehicle.OnRoad ? look.Land.Road : look.Land.Soil, 0.62F), VectorY);
 
     for (int nth = PuffsInTrail - 1; nth >= 0; nth--) {
@@ -58,7 +59,8 @@ void AddDust(LitMesh& target, const VehicleView& vehicle, const WorldSnapshot& w
         const float alpha = strength * touching * clear * (1 - puff.Age) * SmoothStep(0, 0.1F, puff.Age);
         if (alpha < 0.01F)
             continue;
-        AddDisc(target, FacingCamera(camera, center), 7, {{0, dust * alpha}, {radius * 0.6F, dust * (alpha * 0.8F)}, {radius, Invisible}});
+        AddDisc(target, FacingCamera(camera, center), 7,
+                {{0, dust * alpha}, {radius * 0.6F, dust * (alpha * 0.8F)}, {radius, Invisible}});
 
         const Vector thrown = trailing(0.3F) + vehicle.Body.Right * (puff.Stray(3) * 4 * puff.Age) +
                               VectorY * ((14 + 8 * puff.Stray(4)) * puff.Age * (1 - puff.Age) - 2);
@@ -76,12 +78,13 @@ void AddBoostFlame(LitMesh& target, const VehicleView& vehicle, const WorldSnaps
     for (const float side : {-1.0F, 1.0F}) {
         for (int nth = Tongues - 1; nth >= 0; nth--) {
             const Particle tongue = ParticleAt(world.Time, 0.13F, Tongues, nth, static_cast<int>(side));
-            const Vector drift{0.5F * tongue.Stray(1), 0.9F + 0.5F * tongue.Stray(2), 8};
+            const Vector drift{0.5F * tongue.Stray(1), 0.9F + 0.5F * tongue.Stray(2), 6.5F};
             const Vector center =
                 vehicle.Body.TransformPoint(Vector{side * exhaust.X, exhaust.Y, exhaust.Z} + drift * tongue.Age);
             const Color tint = Mix(Hot, Cool, SmoothStep(0.05F, 0.35F, tongue.Age)) * (1 - Square(tongue.Age));
-            const float radius = 0.8F + 1.1F * std::sin(Pi * tongue.Age);
-            AddDisc(target, FacingCamera(world.Camera.Matrix, center), 6, {{0, tint}, {radius / 2, tint * 0.8F}, {radius, Invisible}});
+            const float radius = 0.65F + 0.6F * std::sin(Pi * tongue.Age);
+            AddDisc(target, FacingCamera(world.Camera.Matrix, center), 6,
+                    {{0, tint}, {radius / 2, tint * 0.8F}, {radius, Invisible}});
         }
     }
 }
@@ -96,7 +99,8 @@ void AddPhotoFlash(LitMesh& target, const EffectView& effect, const WorldSnapsho
     for (int ray = 0; ray < Rays; ray++) {
         const auto angle = static_cast<float>(std::fmod(world.Time * 0.7 + Pi * ray / Rays, 2 * Pi));
         const float length = (ray % 2 == 0 ? 22 : 15) * (1 + flash / 2);
-        AddDisc(target, facing.RotateLocal(VectorZ, angle).ScaleLocal({1, 0.09F, 1}), 4, {{0, Color()}, {length, Invisible}});
+        AddDisc(target, facing.RotateLocal(VectorZ, angle).ScaleLocal({1, 0.09F, 1}), 4,
+                {{0, Color()}, {length, Invisible}});
     }
 }
 

@@ -16,7 +16,7 @@ constexpr float RockLayerHeight = 34;
 constexpr float SkirtDepth = 45;
 /// Within this of the road, coarse land is lowered so that it does not cover it.
 constexpr float RoadsideWidth = 190;
-constexpr float KerbedRadius = 700;
+constexpr float KerbedRadius = 950;
 constexpr Color KerbRed = Rgb(0xD8352A);
 constexpr Color KerbWhite = Rgb(0xF4F1EA);
 
@@ -151,7 +151,8 @@ private:
         const Color paint = index % 2 == 0 ? KerbRed : KerbWhite;
         for (const float side : {-1.0F, 1.0F}) {
             const auto corner = [&](std::size_t cut, float across) {
-                LitVertex vertex = MakeVertex(cut, {side * (At(cut).HalfWidth - Width / 2) + across * Width / 2, paint});
+                LitVertex vertex =
+                    MakeVertex(cut, {side * (At(cut).HalfWidth - Width / 2) + across * Width / 2, paint});
                 vertex.Position.Y += Lift;
                 return vertex;
             };

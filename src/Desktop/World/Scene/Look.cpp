@@ -31,11 +31,20 @@ struct Hour {
 
 /// In the order of `TimeOfDay`.
 constexpr std::array<Hour, 3> Hours{{
-    {36 * Degree, -115 * Degree, {0.68F, 0.61F, 0.48F}, {0.54F, 0.58F, 0.66F},
+    {36 * Degree,
+     -115 * Degree,
+     {0.68F, 0.61F, 0.48F},
+     {0.54F, 0.58F, 0.66F},
      {Rgb(0x5C9BD8), Rgb(0xE6E8DC), Rgb(0xFFF8EC), 2500}},
-    {52 * Degree, 130 * Degree, {0.58F, 0.54F, 0.45F}, {0.54F, 0.57F, 0.63F},
+    {52 * Degree,
+     130 * Degree,
+     {0.58F, 0.54F, 0.45F},
+     {0.54F, 0.57F, 0.63F},
      {Rgb(0x2C74D6), Rgb(0xC2E0F4), Rgb(0xFFFFFF), 3200}},
-    {26 * Degree, 105 * Degree, {0.92F, 0.62F, 0.34F}, {0.5F, 0.5F, 0.64F},
+    {26 * Degree,
+     105 * Degree,
+     {0.92F, 0.62F, 0.34F},
+     {0.5F, 0.5F, 0.64F},
      {Rgb(0x4A56A6), Rgb(0xFBC08C), Rgb(0xFFD2B8), 2900}},
 }};
 

@@ -33,7 +33,8 @@ std::vector<Patch> CutIntoPatches(const Runtime::Track& track) {
     const int patchesInRow = patches.back().Column / Patch::Cells + 1;
     const auto patchAt = [&](Vector point) -> Patch& {
         const Vector place = (point - land.Origin) / (Terrain::CellSize * Patch::Cells);
-        return patches.at(static_cast<std::size_t>(static_cast<int>(place.Z) * patchesInRow + static_cast<int>(place.X)));
+        return patches.at(
+            static_cast<std::size_t>(static_cast<int>(place.Z) * patchesInRow + static_cast<int>(place.X)));
     };
     for (std::size_t i = 0; i < track.Samples.size(); i += Patch::SamplesInStretch)
         patchAt(track.Samples[i].Position).Stretches.push_back(i);

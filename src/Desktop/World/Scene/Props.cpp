@@ -97,8 +97,9 @@ std::vector<Props::Placed> Props::ListRoadside(const Patch& patch) const {
                     return Scatter(static_cast<int>(index), static_cast<int>(side) * (tuft + 1), layer);
                 };
                 const Vector place = beside(12 + TuftedWidth * Square(chance(1)), 40 * chance(2));
-                things.push_back({chance(3) < 0.25F ? "RareTuft" : "Tuft",
-                                  Standing(place, ForwardOf(chance(4) * 2 * Pi)).ScaleLocal(VectorOne * (0.7F + chance(5)))});
+                things.push_back(
+                    {chance(3) < 0.25F ? "RareTuft" : "Tuft",
+                     Standing(place, ForwardOf(chance(4) * 2 * Pi)).ScaleLocal(VectorOne * (0.7F + chance(5)))});
             }
         }
     }

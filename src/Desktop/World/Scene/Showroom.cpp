@@ -85,8 +85,8 @@ LitMesh BuildShowroomWalls() {
     for (int group = 0; group < Groups; group++) {
         const float heading = 2 * Pi * static_cast<float>(group) / Groups;
         for (const auto& [height, strength] : {std::pair{0.36F, 1.0F}, {-0.11F, 0.25F}}) {
-            AddLightBar(room, heading, 0.03F, height, Red * (0.8F * strength));
-            AddLightBar(room, heading + 0.042F, 0.008F, height * 0.8F, Red * (0.6F * strength));
+            AddLightBar(room, heading, 0.03F, height, Red * (0.55F * strength));
+            AddLightBar(room, heading + 0.042F, 0.008F, height * 0.8F, Red * (0.45F * strength));
             AddLightBar(room, heading + 0.17F, 0.13F, height, AsGlow(Rgb(0x101218)) * strength);
         }
     }

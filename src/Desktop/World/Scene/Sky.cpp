@@ -106,7 +106,7 @@ LitMesh BuildSky(const Look& look, int seed) {
         AddCloud(sky, look, HeadingAt(cloud, Clouds) + 0.25F * chance(2), height,
                  (0.015F + 0.08F * height) * (0.7F + 0.6F * chance(3)), seed + cloud);
     }
-    AddMountains(sky, look, {.Height = 1.15F, .Haze = 0.6F, .Steps = 72}, seed);
+    AddMountains(sky, look, {.Height = 1.3F, .Haze = 0.45F, .Steps = 72}, seed);
     return sky;
 }
 

@@ -94,7 +94,8 @@ Thread Console::Blink() {
 }
 
 void Console::Output(std::string_view text) {
-    const auto& line = Items.AddItem(std::make_shared<ConsoleLine>(ItemsPanel, "Console_LineTemplate.qvMenu", text), text);
+    const auto& line =
+        Items.AddItem(std::make_shared<ConsoleLine>(ItemsPanel, "Console_LineTemplate.qvMenu", text), text);
     line.Item->SetPos({0, OutputHeight});
     OutputHeight += line.Item->GetSize().Height;
 }

@@ -51,8 +51,9 @@ StrapReminder::StrapReminder(ScreenContext& context, const ScreenClass* previous
     Engine.PhysicsThread.Spawn(Lifetime, [this] { return Play(); });
 
     const std::vector<std::string> keys = ListSkippingKeys();
-    Listeners = Engine.Keys.AddKeyListeners(Lifetime, KeyList(keys.begin(), keys.end()), ListenerType::Down,
-                                            [this] { Engine.PhysicsThread.Spawn(Lifetime, [this] { return Skip(); }); });
+    Listeners = Engine.Keys.AddKeyListeners(Lifetime, KeyList(keys.begin(), keys.end()), ListenerType::Down, [this] {
+        Engine.PhysicsThread.Spawn(Lifetime, [this] { return Skip(); });
+    });
 }
 
 void StrapReminder::ShowPicture(const ItemRef& item, std::string_view name) {

@@ -44,8 +44,12 @@ private:
     void SaveFile_Create();
     void ReportFailure(FSError error);
 
-    void SaveFile_Blocks() { Ask("WII_NAND_02", [this] { NAND.ExitToDatamanager(); }); }
-    void SaveFile_Inodes() { Ask("WII_NAND_03", [this] { NAND.ExitToDatamanager(); }); }
+    void SaveFile_Blocks() {
+        Ask("WII_NAND_02", [this] { NAND.ExitToDatamanager(); });
+    }
+    void SaveFile_Inodes() {
+        Ask("WII_NAND_03", [this] { NAND.ExitToDatamanager(); });
+    }
     void SaveFile_Corrupt();
     void SaveFile_NANDDamage() { Lock("WII_NAND_08"); }
     void SaveFile_NoAccess() { Lock("WII_NAND_11"); }

@@ -7,17 +7,21 @@ namespace Korvane::Runtime {
 namespace {
 
 constexpr float Reach = 32;
+constexpr float WalkingPace = 15;
 constexpr float Headroom = 12;
 constexpr float LongestSidestep = 0.75F;
 constexpr float MatchSpeedRate = 2.5F;
 
-/// Moves `vehicle` out of the way of `other`, and says whether they touch.
+/// Moves `vehicle` out of the way of `other`, a little before they touch, and says whether they do.
 bool GiveWay(WorldVehicle& vehicle, const WorldVehicle& other) {
-    const Matrix34 matrix = vehicle.GetMatrix();
-    const Vector apart = other.GetPos() - matrix.Translation;
-    const float beside = apart.Dot(matrix.Right);
-    const float overlap =
-        (vehicle.GetDefinition().Shape.Width + other.GetDefinition().Shape.Width) / 2 - std::abs(beside);
+    const VehicleShape& shape = vehicle.GetDefinition().Shape;
+    const VehicleShape& otherShape = other.GetDefinition().Shape;
+    // The way that both are going, which in a slide is not the way that they point.
+    const Vector forward =
+        Level(vehicle.GetVelocity() + other.GetVelocity() - vehicle.GetMatrix().Direction * WalkingPace).Normalize();
+    const Vector apart = other.GetPos() - vehicle.GetPos();
+    const float beside = apart.Dot(RightOf(forward));
+    const float overlap = (shape.Width + otherShape.Width) / 2 - std::abs(beside);
     if (overlap <= 0 || std::abs(apart.Y) > Headroom)
         return false;
 
@@ -26,11 +30,11 @@ bool GiveWay(WorldVehicle& vehicle, const WorldVehicle& other) {
     if (vehicle.IsEnabled())
         vehicle.Sidestep(std::min(overlap / 2, LongestSidestep) * (toTheLeft ? -1.0F : 1.0F));
 
-    const float ahead = -apart.Dot(matrix.Direction);
-    const float closing = -(vehicle.GetVelocity() - other.GetVelocity()).Dot(matrix.Direction);
+    const float ahead = apart.Dot(forward);
+    const float closing = (vehicle.GetVelocity() - other.GetVelocity()).Dot(forward);
     if (ahead > 0 && closing > 0)
-        vehicle.SetVelocity(vehicle.GetVelocity() + matrix.Direction * (closing * MatchSpeedRate * StepTime));
-    return true;
+        vehicle.SetVelocity(vehicle.GetVelocity() - forward * (closing * MatchSpeedRate * StepTime));
+    return std::abs(ahead) < (shape.Length + otherShape.Length) / 2;
 }
 
 } // namespace

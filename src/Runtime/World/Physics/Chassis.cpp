@@ -15,7 +15,7 @@ constexpr float SlopePull = 0.45F;
 constexpr float RoughWithin = 25;
 
 /// Keys are on or off, so the lock builds up over a moment, and lets go sooner.
-constexpr float SteerInRate = 9;
+constexpr float SteerInRate = 7;
 constexpr float SteerOutRate = 16;
 constexpr float BrakeTurnBonus = 0.25F;
 constexpr float FullTurnSpeed = 90;
@@ -24,8 +24,8 @@ constexpr float SlideDrag = 1.6F;
 
 // With the steering let go, a vehicle that is nearly in line with the road lines up with it. Off the road, one that
 // is heading further out is turned along it.
-constexpr float LineUpAngle = 0.22F;
-constexpr float LineUpRate = 0.7F;
+constexpr float LineUpAngle = 0.3F;
+constexpr float LineUpRate = 1;
 constexpr float TurnBackRate = 1.5F;
 
 constexpr float SpringDamping = 15;

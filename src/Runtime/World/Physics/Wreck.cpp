@@ -8,6 +8,9 @@ namespace {
 constexpr float RollRate = 4.5F;
 constexpr float PitchRate = 1.5F;
 constexpr float LowestCentre = 1.5F;
+// The frictions under which speed and spin fall to about a third in a second.
+constexpr float LinearFrictionUnit = 380;
+constexpr float AngularFrictionUnit = 2000;
 
 } // namespace
 
@@ -22,7 +25,7 @@ Wreck::Wreck(PhysicsWorld& world, const VehicleShape& shape, float mass, const M
 }
 
 void Wreck::SetFriction(float linear, float angular) {
-    Body.SetDamping(1 - std::exp(-linear / 500), 1 - std::exp(-angular / 2500));
+    Body.SetDamping(1 - std::exp(-linear / LinearFrictionUnit), 1 - std::exp(-angular / AngularFrictionUnit));
 }
 
 void Wreck::Settle() {

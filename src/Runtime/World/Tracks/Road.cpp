@@ -40,7 +40,7 @@ std::vector<Leg> FitLegs(const std::vector<PlannedCorner>& corners) {
         return Level(corners[i % count].Position - corners[(i + count - 1) % count].Position);
     };
     const auto turn = [&](std::size_t i) { return WrapAngle(HeadingOf(side(i + 1)) - HeadingOf(side(i))); };
-    const auto cutBack = [&](std::size_t i) { return corners[i].Radius * std::tan(std::abs(turn(i)) / 2); };
+    const auto cutBack = [&](std::size_t i) { return corners[i].Radius * std::abs(std::tan(turn(i) / 2)); };
 
     std::vector<Leg> legs;
     for (std::size_t i = 0; i < count; i++) {

@@ -1,0 +1,148 @@
+#include "Runtime/World/Geometry.h"
+#include "Support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Runtime {
+namespace {
+
+using Testing::TestRider;
+using Testing::TestWorld;
+using namespace testing;
+
+class RefereeTest : public Test, protected TestWorld {
+protected:
+    using TestWorld::Run;
+
+    RefereeTest() {
+        Go();
+        Run(0.1F);
+        Rider.Reports.clear();
+    }
+
+    /// Carries the vehicle along the middle of the road, a little each step.
+    void Carry(float from, float to) {
+        for (float distance = from; (to - distance) * (to - from) > 0; distance += std::copysign(50.0F, to - from)) {
+            Car.SetMatrix(Track().MatrixAt({distance, 0}));
+            World.Step();
+        }
+    }
+
+    void ExpectPutBackOnce(float withinSeconds) {
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(Rider.Reports, "respawned"); }, withinSeconds));
+        const TrackPosition position = Track().Locate(Car.GetPos());
+        const TrackSample road = Track().SampleAt(position.Distance);
+        EXPECT_LT(std::abs(position.Offset), road.HalfWidth);
+        EXPECT_GT(-Car.GetMatrix().Direction.Dot(road.Forward), 0.99);
+        EXPECT_FALSE(Rider.Figure->IsRagdoll());
+        StartAutopilot(Rider);
+        Run(7);
+        EXPECT_THAT(Rider.Reports, Contains("respawned").Times(1));
+    }
+
+    /// On the level, heading for the middle of a tree or a rock near the road.
+    void AimAtScenery(float from) {
+        const Scenery& prop = *std::ranges::find_if(Track().Props, [&](const Scenery& candidate) {
+            return candidate.SolidRadius > 0 && std::abs(Track().Locate(candidate.Matrix.Translation).Offset) < 230;
+        });
+        const Vector forward = Track().SampleAt(Track().Locate(prop.Matrix.Translation).Distance).Forward;
+        Car.SetMatrix(Standing(prop.Matrix.Translation - forward * (prop.SolidRadius + from), forward));
+    }
+
+    TestRider& Rider = AddRider();
+    Vehicle& Car = *Rider.Car;
+};
+
+TEST_F(RefereeTest, CheckpointsAddUpOverLapsAndProgressComesFirst) {
+    Carry(-100, Track().Length + Track().Gates[1].Distance + 100);
+    EXPECT_THAT(Rider.Reports, ElementsAre("checkpoint 1", "next", "checkpoint 2", "next", "checkpoint 3", "next",
+                                           "checkpoint 4", "lap", "next", "checkpoint 5", "next"));
+    EXPECT_NEAR(Rider.DistanceToNext, Track().Gates[2].Distance - Track().Locate(Car.GetPos()).Distance, 1);
+}
+
+TEST_F(RefereeTest, GoingBackAndForthOverTheLineIsNoLap) {
+    for (const float lap : {0.0F, Track().Length}) {
+        Carry(-100, lap + 300);
+        Carry(300, -300);
+        Carry(-300, 300);
+        EXPECT_EQ(Rider.Laps, lap > 0);
+    }
+}
+
+TEST_F(RefereeTest, ARiderWhoCutsAcrossIsPutBackBeforeTheGateThatItMissed) {
+    Carry(-100, 500);
+    Carry(Track().Gates[2].Distance - 300, Track().Gates[2].Distance + 100);
+    EXPECT_EQ(Rider.Checkpoints, 0);
+    ExpectPutBackOnce(2);
+    EXPECT_EQ(Rider.Checkpoints, 1);
+}
+
+TEST_F(RefereeTest, TheWrongWayIsReportedAndEndsWithBeingPutBack) {
+    Car.SetMatrix(Track().MatrixAt({900, 0}).RotateLocal(VectorY, Pi));
+    Car.Accelerate(1);
+    ExpectPutBackOnce(6);
+    Rider.Reports.resize(3);
+    EXPECT_THAT(Rider.Reports, ElementsAre("wrong way", "respawned", "right way"));
+}
+
+TEST_F(RefereeTest, ARiderFarOffTheRoadIsPutBackClearOfOthers) {
+    Carry(-100, 520);
+    const TestRider& parked = AddRider("KorvaneCar07");
+    parked.Car->SetMatrix(Car.GetMatrix());
+    Car.SetMatrix(Track().MatrixAt({500, -500}));
+    RunUntil([&] { return !Rider.Reports.empty(); }, 2);
+    EXPECT_THAT(Car.GetPos().DistanceTo(parked.Car->GetPos()), AllOf(Gt(20), Lt(60)));
+    ExpectPutBackOnce(1);
+}
+
+TEST_F(RefereeTest, AVehicleLeftOverturnedIsPutBack) {
+    Rider.Figure->Launch();
+    ExpectPutBackOnce(7);
+}
+
+TEST_F(RefereeTest, AStuckVehicleIsPutBackButNotOneThatBrakes) {
+    Car.Accelerate(0.6F);
+    Car.Brake(0.5F);
+    Run(4);
+    EXPECT_THAT(Rider.Reports, IsEmpty());
+
+    Car.Brake(0);
+    RunUntil(
+        [&] {
+            Car.SetVelocity(VectorZero);
+            return !Rider.Reports.empty();
+        },
+        3);
+    ExpectPutBackOnce(1);
+}
+
+TEST_F(RefereeTest, OnlyAHardCrashOutsideGodModeIsAFall) {
+    const auto falls = [&](float speed) {
+        Rider.Reports.clear();
+        AimAtScenery(12);
+        Car.SetVelocity(Car.GetMatrix().Direction * -speed);
+        Run(0.3F);
+        EXPECT_LT(Car.GetLocalSpeed(), speed / 3);
+        return std::ranges::count(Rider.Reports, "fall");
+    };
+    EXPECT_EQ(falls(80), 0);
+    EXPECT_EQ(falls(260), 1);
+    Car.EnableGod();
+    EXPECT_EQ(falls(260), 0);
+}
+
+TEST_F(RefereeTest, TimeOffsetsGrowDownTheRaceOrder) {
+    AddAllGhosts();
+    Go();
+    Run(20);
+    std::vector<const TestRider*> order;
+    for (const TestRider& rider : Riders)
+        order.push_back(&rider);
+    std::ranges::sort(order, {}, [](auto* rider) { return std::pair(-rider->Checkpoints, rider->DistanceToNext); });
+    EXPECT_EQ(order.front()->TimeOffset, 0);
+    EXPECT_TRUE(std::ranges::is_sorted(order, {}, &TestRider::TimeOffset));
+    EXPECT_NEAR(Rider.TimeOffset, 20, 1) << "it never left the grid";
+}
+
+} // namespace
+} // namespace Korvane::Runtime
