@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Extras/Console/Console.h"
 #include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Online/SteamLobbies.h"
 #include "Logic/Screens/BookPages.h"
 #include "Logic/Screens/ScreenContext.h"
 
@@ -22,6 +24,9 @@ struct Floors {
     Races Racing;
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
     BookPages Books{FrontEnd};
+    SteamLobbies Lobbies{FrontEnd};
+    /// On Windows only.
+    Slot<Console> ActiveConsole{Engine.Retired};
 };
 
 } // namespace Korvane
