@@ -9,7 +9,7 @@
 namespace Korvane {
 namespace {
 
-/// A minute of a race from the back of the grid, simulated and drawn, with each frame finished before the next.
+/// Half a minute of a race from the back of the grid, simulated and drawn, with each frame finished before the next.
 void DrawEightRiderRace(benchmark::State& state, std::string_view track) {
     Testing::TestWorld race(track);
     const Testing::TestRider& rider = race.AddRider();

@@ -118,6 +118,25 @@ TEST_F(WorldPainterTest, EveryVehicleAndRiderLooksDifferentInTheShowroom) {
     }
 }
 
+TEST(HiddenWorld, OnlyASolidPlateOverTheWholeScreenHidesIt) {
+    const Testing::TempFolder saves;
+    const std::pair<std::string, bool> panels[]{
+        {R"(fill="#102030")", true},
+        {R"(fill="#102030 #102030/0.9")", false},
+        {R"(fill="#102030" size="100% 90%")", false},
+        {R"(fill="#102030" slant="40")", false},
+        {R"(image="Any.QVT")", false},
+    };
+    for (const auto& [attributes, hides] : panels) {
+        saves.Write("Menu/Test.qvMenu", "<Layout><Image " + attributes + "/></Layout>");
+        Runtime::Machine host({.SaveFolder = saves.Path});
+        const ItemRef screen = host.Layouts.PushMenu("Test");
+        EXPECT_EQ(HidesScreen(host.Layouts.GetDrawList(), host.Layouts.GetScreenSize()), hides) << attributes;
+        screen->SetAlpha(0.9F);
+        EXPECT_FALSE(HidesScreen(host.Layouts.GetDrawList(), host.Layouts.GetScreenSize())) << attributes;
+    }
+}
+
 TEST(RacePictures, EveryTrackHasOneOfItsOwn) {
     const Testing::TestWorld scene("Empty");
     std::set<std::string> pictures;
