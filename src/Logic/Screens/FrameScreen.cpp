@@ -47,8 +47,9 @@ void FrameScreen::ShowTitle(TitleStrip strip) {
 }
 
 void FrameScreen::OnSelectKey() {
-    if (const MenuElement* selection = Items.GetSelection())
-        selection->Release();
+    const MenuElement* selection = Items.GetSelection();
+    if (const MenuElement* entry = selection && selection->OnReleased ? selection : DefaultButton)
+        entry->Release();
 }
 
 void FrameScreen::PassSidewaysKeysToSelection() {

@@ -41,7 +41,7 @@ protected:
     FrameScreen(ScreenContext& context, const ScreenClass& screenClass, const ScreenClass* previous,
                 const FrameOptions& options = {});
 
-    /// Releases the selected entry.
+    /// Releases the selected entry, or `DefaultButton` when that has no action.
     virtual void OnSelectKey();
     /// Lets the horizontal keys, which repeat, work the selected entry.
     void PassSidewaysKeysToSelection();
@@ -77,6 +77,8 @@ protected:
     void FlyIn(std::string_view panel, Placement from, Placement to, Point gap = {});
     /// Flies in the entries of one panel from the left, as a staircase.
     void FlyInStaircase(std::string_view panel, const FlyInOptions& options);
+
+    const MenuElement* DefaultButton = nullptr;
 
 private:
     void ShowTitle(TitleStrip strip);

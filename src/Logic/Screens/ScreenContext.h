@@ -37,6 +37,10 @@ public:
     float SafeFrameOffsetY = 0;
 
     std::string Title;
+    /// The tournament tier that was last checked, counted from 1.
+    int CheckBoxChecked = 1;
+    /// Start-up's way to the first screen, for a screen that comes before it.
+    std::function<void()> LoadGame;
 
 private:
     void MeasureFrame();

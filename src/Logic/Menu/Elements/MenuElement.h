@@ -17,6 +17,7 @@ public:
 
     virtual void Enable() { Enabled = true; }
     virtual void Disable() { Enabled = false; }
+    void SetEnabled(bool enabled) { enabled ? Enable() : Disable(); }
     /// Called when the list removes or replaces the entry.
     virtual void Destroy() {}
 
