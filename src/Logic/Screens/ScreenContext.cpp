@@ -70,12 +70,12 @@ void ScreenContext::Require(const ScreenClass& screen) const {
         if (!isThere)
             throw CommandError(std::string(screen.Name) + " needs " + what);
     };
-    const MissionProtocol* mission = Racing.ActiveMission.Get();
+    MissionProtocol* mission = Racing.ActiveMission.Get();
     switch (screen.Needed) {
     case Needs::Nothing: break;
     case Needs::GameMode: require(Data.ActiveGameMode && Data.ActiveGameMode->Configuration, "a game mode"); break;
     case Needs::Tournament: require(Data.CurrentCareerMaxRaceCount.has_value(), "a tournament"); break;
-    case Needs::Race: require(mission && mission->GetClassName() != "MenuMission", "a race"); break;
+    case Needs::Race: require(mission && mission->AsRace(), "a race"); break;
     }
 }
 

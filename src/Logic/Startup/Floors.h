@@ -5,6 +5,7 @@
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Screens/BookPages.h"
 #include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
@@ -20,6 +21,7 @@ struct Floors {
     Menus MenuSystem;
     Races Racing;
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
+    BookPages Books{FrontEnd};
 };
 
 } // namespace Korvane
