@@ -6,6 +6,7 @@
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
 #include "Logic/Screens/BookPages.h"
+#include "Logic/Screens/RaceScreenFactory.h"
 #include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
@@ -22,6 +23,7 @@ struct Floors {
     Races Racing;
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
     BookPages Books{FrontEnd};
+    RaceScreenFactory RaceFrontEnd{FrontEnd};
 };
 
 } // namespace Korvane
