@@ -39,6 +39,8 @@ public:
     std::string Title;
     /// The tournament tier that was last checked, counted from 1.
     int CheckBoxChecked = 1;
+    /// Start-up's way to the first screen, for a screen that comes before it.
+    std::function<void()> LoadGame;
 
 private:
     void MeasureFrame();

@@ -101,6 +101,7 @@ void DefineDefaultSettings(Core& engine) {
     engine.Components.Define("Gamesettings", [&host] {
         WriteSettings(host.Settings, Defaults);
         host.Settings.Var("StepSize", host.System.N3DS() ? 30 : 60);
+        host.Settings.Var("ServerAddress", "127.0.0.1");
         host.Settings.Var("SocialPage", "https://www.example.com/korvane");
         host.Settings.Var("SocialPageMobile", "https://m.example.com/korvane");
     });

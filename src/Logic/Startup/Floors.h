@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Extras/Console/Console.h"
 #include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Online/SteamLobbies.h"
 #include "Logic/Screens/BookPages.h"
 #include "Logic/Screens/RaceScreenFactory.h"
 #include "Logic/Screens/ScreenContext.h"
@@ -24,6 +26,9 @@ struct Floors {
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
     BookPages Books{FrontEnd};
     RaceScreenFactory RaceFrontEnd{FrontEnd};
+    SteamLobbies Lobbies{FrontEnd};
+    /// On Windows only.
+    Slot<Console> ActiveConsole{Engine.Retired};
 };
 
 } // namespace Korvane

@@ -37,6 +37,21 @@ TEST_F(EntriesTest, AButtonLightsUpUnderThePointerAndIgnoresItWhileDisabled) {
     EXPECT_FALSE(ViewOf(yes, "HoverImage").Visible);
 }
 
+TEST_F(EntriesTest, EveryButtonTemplateOfEitherSizeCanBeClicked) {
+    using namespace Templates;
+    for (const EntryTemplate& look : {Button, Back, Proceed, Middle, PlainButton}) {
+        for (const std::string_view file : {look.Normal, look.Small}) {
+            bool released = false;
+            auto& button = Add<Label>({file}, "button_yes");
+            button.OnReleased = [&] { released = true; };
+            ClickAt(Along(button.Item, 0.5f));
+            EXPECT_TRUE(released) << file;
+            Panel()->DelItem(button.Item);
+            List().DelItem(button);
+        }
+    }
+}
+
 TEST_F(EntriesTest, SelectingACheckboxCountsAsAClick) {
     auto& box = Add<MenuElements::Checkbox>(Templates::Tier, "button_yes");
     box.OnClicked = [&] { box.Toggle(); };
