@@ -26,7 +26,7 @@ constexpr float Aspect = static_cast<float>(Width) / Height;
 constexpr float FineRange = 900;
 
 // In half heights of the picture, from its middle.
-constexpr Vector MapCenter{0.88F, -0.3F, -1};
+constexpr Vector MapCenter{0.78F, -0.3F, -1};
 constexpr float MapWidth = 1.05F;
 constexpr float MapHeight = 1.05F;
 

@@ -57,7 +57,7 @@ TEST_F(WorldPainterTest, EverythingInARaceShows) {
     Runtime::WorldSnapshot world = StartRace();
     const Matrix34 ahead = world.Vehicles[0].Body * MatrixIdentity.Translate({25, 0, -90});
     const std::pair<const char*, std::function<void()>> changes[]{
-        {"boost", [&] { world.Vehicles[0].Boosting = true; }},
+        {"boost", [&] { world.Vehicles[0].Boosting = !world.Vehicles[0].Boosting; }},
         {"dust", [&] { world.Vehicles[0].Velocity = VectorZero; }},
         {"marker",
          [&] {

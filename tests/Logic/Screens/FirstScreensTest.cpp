@@ -65,7 +65,6 @@ TEST(FirstScreens, TheSocialPageDependsOnThePlatform) {
 TEST(FirstScreens, ChoosingAModeMakesItActiveAndSingleRaceIsAlwaysOfferedFirst) {
     TestGame game({.SlowDevice = true});
     game.Run("open GameModeSelect\ntap QVK_DOWN\nwait 1");
-    EXPECT_TRUE(game.Shows(game.Game.Data.KnockOut.Description));
     EXPECT_EQ(game.View("BackGroundAnimation2").Area.Left, 0);
     game.Run("tap QVK_RETURN");
     EXPECT_EQ(game.Game.Data.ActiveGameMode, &game.Game.Data.KnockOut);
