@@ -67,7 +67,9 @@ bool Machine::DoFrame() {
         return false;
     WatchFiles();
     Advance(std::min(*seconds, LongestFrame));
-    Front->EndFrame();
+    // Whoever asks for a scene also clears the menus, and the old scene must not flash up between black and loading.
+    if (!Scenes.HasRequest())
+        Front->EndFrame();
     return true;
 }
 

@@ -34,6 +34,8 @@ BarsOverlay::BarsOverlay(ScreenContext& context, std::string_view promptKey)
     : Context(context), Engine(context.Engine), HUD(Engine.Host.Layouts.CreateHud("CutsceneBars.qvMenu")) {
     Child("SafeFrame")->SetSize({Context.SafeFrameWidth, Context.SafeFrameHeight});
     Child("StartText")->SetText(Engine.Translate(promptKey));
+    // The layout stays for as long as the scene, whoever empties `CutsceneBars`.
+    Lifetime.OnEnd([bars = Main] { bars->SetColor(Colors::Invisible); });
 }
 
 bool BarsOverlay::Active() const {

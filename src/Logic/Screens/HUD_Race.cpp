@@ -105,7 +105,7 @@ void HUD_Race::SetLapCount(int lapCount, int totalLaps) {
 }
 
 void HUD_Race::SetLapRecord(std::string_view text) {
-    Show(Child("LapTimes"));
+    Show(Child("Times"));
     Child("LapRecordTime")->SetText(text);
     Engine.Print("Showing laprecord " + std::string(text));
 }
