@@ -10,7 +10,8 @@ public:
         : FrameScreen(context, Screens::ExitPopup, previous, {.Title = TitleStrip::None, .SizesMain = true}) {
         const Action cancelQuit = [this] { Goto(Screens::MainMenu); };
         Items.SetSelection(AddButton("menu_cancel", cancelQuit, "YesButton"));
-        AddButton("menu_quit", [this] { Engine.Host.System.Exit(); }, "YesButton");
+        AddButton(
+            "menu_quit", [this] { Engine.Host.System.Exit(); }, "YesButton");
         Items.Format({.Gap = {0, 10}, .ItemAnchor = Anchors::TopCenter, .ParentAnchor = Anchors::TopCenter});
         OnKeys(MenuSystem.Keys.BackButtons, cancelQuit);
     }

@@ -54,7 +54,8 @@ public:
     void Back() { Context.Open(Above); }
 
 protected:
-    LateShell(ScreenContext& context, const ScreenClass& screenClass, const ScreenClass* previous, const ScreenClass& above)
+    LateShell(ScreenContext& context, const ScreenClass& screenClass, const ScreenClass* previous,
+              const ScreenClass& above)
         : Shell(context, screenClass, previous), Above(above) {
         ShowWithEasedFade();
         ShowDirt();
@@ -133,8 +134,10 @@ private:
         constexpr EntryTemplate look = Templates::Button.AtAnySize();
         Child("Settings")->Clear();
         for (const std::string_view category : Categories)
-            AddButton("menu_" + std::string(category), [this, category] { FillShopItems(category); }, "Items", look);
-        AddButton("button_buy", [this] { Engine.Print("buy"); }, "Proceed", look);
+            AddButton(
+                "menu_" + std::string(category), [this, category] { FillShopItems(category); }, "Items", look);
+        AddButton(
+            "button_buy", [this] { Engine.Print("buy"); }, "Proceed", look);
         AddButton("button_back", Opening(Above), "BackButton", look);
 
         ListFormat row{.Direction = ALIGN_WE, .Offset = {-700, 0}, .Gap = {-404, 84}, .End = int{Categories.size()}};

@@ -8,14 +8,16 @@ namespace {
 class WebScreen : public FrameScreen {
 protected:
     WebScreen(ScreenContext& context, const ScreenClass& screenClass)
-        : FrameScreen(context, screenClass, nullptr,
-                      {.Title = TitleStrip::None, .Keys = ListKeys::LeftRight, .Exit = Hiding::ByFade, .FillsScreen = true}) {
+        : FrameScreen(
+              context, screenClass, nullptr,
+              {.Title = TitleStrip::None, .Keys = ListKeys::LeftRight, .Exit = Hiding::ByFade, .FillsScreen = true}) {
         ShowWithEasedFade();
     }
 
     /// The setting holds the page's address.
     MenuElement& AddLink(std::string_view key, std::string_view panel, std::string_view setting) {
-        return AddButton(key, [this, setting] { OpenPage(setting); }, panel, Templates::Back);
+        return AddButton(
+            key, [this, setting] { OpenPage(setting); }, panel, Templates::Back);
     }
 
     /// Ends the row.

@@ -25,7 +25,8 @@ VideoOptions::VideoOptions(ScreenContext& context, const VideoRows& rows)
     for (const VideoRow& row : Rows)
         AddRow(row.Name);
     AddRow("menu_ResetToDefault");
-    AddButton("button_back", [this] { Goto(Screens::OptionsMenu); }, "BackButton", Templates::Button.AtAnySize());
+    AddButton(
+        "button_back", [this] { Goto(Screens::OptionsMenu); }, "BackButton", Templates::Button.AtAnySize());
 
     SlideTitleIn(Child("NameMenu"));
     FlyIn("Items", {-600, 0}, {100, 0}, {0, RowGap});

@@ -4,6 +4,8 @@
 #include "Host/VideoService.h"
 #include "Logic/Utils/Numbers.h"
 
+#include <algorithm>
+
 namespace Korvane {
 namespace {
 
@@ -30,14 +32,20 @@ void VideoRow::Step(SettingsService& settings, int direction) const {
 }
 
 void VideoRows::Reset(const VideoService& video) {
-    const Choices presets{{"value_userdefined", "userdefined"}, {"value_verylow", "verylow"}, {"value_low", "low"},
-                          {"value_medium", "medium"}, {"value_high", "high"}, {"value_veryhigh", "veryhigh"}, {"value_ultra", "ultra"}};
-    const Choices scales{{"value_Quarter", "0.25"}, {"value_Half", "0.5"}, {"value_ThreeQuarter", "0.75"}, {"value_Full", "1"}};
+    const Choices presets{{"value_userdefined", "userdefined"},
+                          {"value_verylow", "verylow"},
+                          {"value_low", "low"},
+                          {"value_medium", "medium"},
+                          {"value_high", "high"},
+                          {"value_veryhigh", "veryhigh"},
+                          {"value_ultra", "ultra"}};
+    const Choices scales{
+        {"value_Quarter", "0.25"}, {"value_Half", "0.5"}, {"value_ThreeQuarter", "0.75"}, {"value_Full", "1"}};
     const Choices onOff{{"value_Off", "0"}, {"value_On", "1"}};
     const Choices shadowResolution{{"value_Quarter", "512"}, {"value_Half", "1024"}, {"value_Full", "2048"}};
     const Choices lowHigh{{"value_Low", "0"}, {"value_High", "1"}};
-    const Choices foliageRange{{"value_Off", "0"}, {"value_VeryNear", "500"}, {"value_Near", "1000"},
-                               {"value_Normal", "1500"}, {"value_Far", "2000"}, {"value_VeryFar", "2500"}};
+    const Choices foliageRange{{"value_Off", "0"},       {"value_VeryNear", "500"}, {"value_Near", "1000"},
+                               {"value_Normal", "1500"}, {"value_Far", "2000"},     {"value_VeryFar", "2500"}};
     const Choices bloomScale{{"value_none", "0"}, {"value_low", "0.33"}, {"value_medium", "0.66"}, {"value_high", "1"}};
     const Choices secondsPerFrame{{"value_Off", "0.1"},
                                   {"value_15fps", "0.06666666666666666666666666666667"},

@@ -7,6 +7,7 @@ namespace Korvane {
 namespace {
 
 constexpr EntryTemplate CategoryLabel{"Elements\\MP_text_template.qvMenu"};
+constexpr Point LabelGap{-9, 12};
 constexpr Point BuyButtonPlace{18, -48};
 
 } // namespace
@@ -23,26 +24,27 @@ Shop::Shop(ScreenContext& context, ShopState& state)
 }
 
 void Shop::AddCategoryLabels() {
-    ListFormat column{.Gap = {-9, 12}, .ItemAnchor = Anchors::TopRight, .Start = static_cast<int>(Items.Items.size())};
     for (const ShopCategory& category : ShopCategories) {
-        if (!category.LabelKey.empty())
-            CategoryItems.push_back(&Items.Add(Child("Items"), CategoryLabel, category.LabelKey, std::string(category.ID)));
+        if (category.LabelKey.empty())
+            continue;
+        Items.Add(Child("Items"), CategoryLabel, category.LabelKey, std::string(category.ID));
+        CategoryItems.push_back(Items.Items.back());
     }
-    Items.Format(column);
-    column.Offset = {80, 0};
-    column.ItemAnchor = Anchors::TopLeft;
-    // The slide-in is staggered by the labels' own order, without the buttons before them.
-    column.Start = 0;
-    FormatList({Items.Items.end() - std::ssize(CategoryItems), Items.Items.end()}, std::nullopt, column, SlowStagger);
+    FormatList(CategoryItems, std::nullopt, {.Gap = LabelGap, .ItemAnchor = Anchors::TopRight}, std::nullopt);
+    FormatList(CategoryItems, std::nullopt, {.Offset = {80, 0}, .Gap = LabelGap}, SlowStagger);
 }
 
 void Shop::ListenToKeys() {
     const MenuKeys& keys = MenuSystem.Keys;
     const auto buttons = [this]() -> ShopButtons& { return Dialog.ConfirmVisible ? Dialog.Items_Confirm : Items; };
-    OnKeys(keys.UpButtons, [buttons] { buttons().Prev(); }, ListenerType::TimedDown);
-    OnKeys(keys.DownButtons, [buttons] { buttons().Next(); }, ListenerType::TimedDown);
-    OnKeys(keys.LeftButtons, [this] { OnSidewaysKey(-1); }, ListenerType::TimedDown);
-    OnKeys(keys.RightButtons, [this] { OnSidewaysKey(1); }, ListenerType::TimedDown);
+    OnKeys(
+        keys.UpButtons, [buttons] { buttons().Prev(); }, ListenerType::TimedDown);
+    OnKeys(
+        keys.DownButtons, [buttons] { buttons().Next(); }, ListenerType::TimedDown);
+    OnKeys(
+        keys.LeftButtons, [this] { OnSidewaysKey(-1); }, ListenerType::TimedDown);
+    OnKeys(
+        keys.RightButtons, [this] { OnSidewaysKey(1); }, ListenerType::TimedDown);
     OnKeys(keys.SelectButtons, [buttons] { buttons().Proceed(); });
     OnKeys(keys.BackButtons, [this] { Goto("back"); });
 }

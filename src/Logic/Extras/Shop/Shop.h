@@ -46,7 +46,7 @@ private:
     ShopButton& BackButton = Items.Add(Child("BackButton"), Templates::Back, "button_back", "back");
     ShopButton& CenterButton = Items.Add(Child("CenterButton"), Templates::Back, "button_info", "info");
     ShopButton& BuyButton = Items.Add(Child("ProceedButton"), Templates::Proceed, "button_buy", "buy");
-    std::vector<ShopButton*> CategoryItems;
+    std::vector<std::shared_ptr<ListEntry>> CategoryItems;
     ShopStrip Strip{*this, State, GetCommand()};
     ShopDetails Details{*this, CenterButton};
     ShopDialog Dialog{*this, GetCommand()};

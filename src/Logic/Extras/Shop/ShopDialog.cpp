@@ -23,7 +23,8 @@ ShopDialog::ShopDialog(MenuScreen& screen, ShopCommand answer)
     if (!Layer)
         return;
     ConfirmBackButton = &Items_Confirm.Add(Layer->GetChild("BackButton"), Templates::Back, "button_no", "no");
-    ConfirmProceedButton = &Items_Confirm.Add(Layer->GetChild("ProceedButton"), Templates::Proceed, "button_yes", "yes");
+    ConfirmProceedButton =
+        &Items_Confirm.Add(Layer->GetChild("ProceedButton"), Templates::Proceed, "button_yes", "yes");
 }
 
 void ShopDialog::ShowConfirm(ShopQuestion question) {
@@ -32,7 +33,8 @@ void ShopDialog::ShowConfirm(ShopQuestion question) {
         return;
     const bool bought = question == ShopQuestion::ContinueShopping;
     Layer->GetChild("DialogHeading")->SetText(Engine.Translate(bought ? "menu_shop_thanks" : "menu_shop_confirm"));
-    Layer->GetChild("DialogText")->SetText(Engine.Translate(bought ? "menu_ContinueShopping" : "menu_gotoBundles_orUseCoins"));
+    Layer->GetChild("DialogText")
+        ->SetText(Engine.Translate(bought ? "menu_ContinueShopping" : "menu_gotoBundles_orUseCoins"));
     ConfirmBackButton->SetText(bought ? "button_no" : "button_buy");
     ConfirmProceedButton->SetText(bought ? "button_yes" : "button_gotobundles");
     // A second press of the select key never spends coins and never leaves.
