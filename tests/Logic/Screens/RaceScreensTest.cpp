@@ -12,6 +12,8 @@ using testing::IsEmpty;
 /// A race with the real screens.
 class RaceScreensTest : public testing::Test, public TestRace {
 protected:
+    using TestGame::Run;
+
     using TestRace::Run;
 
     RaceScreensTest() {
