@@ -17,8 +17,10 @@ std::string StartCommand(const TempFolder& saves) {
 
 TEST(Window, RealKeysAndTheMouseChangeThePicture) {
     const VirtualDisplay display;
-    TestGame game;
-    game.Saves->Write("Menu/Lamp.qvMenu", R"(<Layout fill="#ffffff" tint="#ff0000"/>)");
+    // Written first, since a layout that appears later makes the game reload its menus.
+    const TestSetup setup;
+    setup.Saves->Write("Menu/Lamp.qvMenu", R"(<Layout fill="#ffffff" tint="#ff0000"/>)");
+    TestGame game(setup);
     game.Saves->Write("Card.svg", R"(<svg viewBox="0 0 16 9"><rect width="16" height="9" fill="#ff0"/></svg>)");
     const ItemRef lamp = game.Host.Layouts.PushMenu("Lamp");
     game.Host.Input.Bind("QVK_F2", KeyEvent::Down, [&] { lamp->SetColor({0, 1, 0}); });

@@ -20,14 +20,22 @@ ScreenContext::ScreenContext(Core& engine, GameData& data, Menus& menus, Races& 
 }
 
 bool ScreenContext::Open(const ScreenClass& target, const ScreenClass* previous) {
-    if (!target.Build)
+    if (target.Build)
+        MenuSystem.ActiveMenu = target.Build(*this, previous);
+    else if (const auto builder = Builders.find(&target); builder != Builders.end())
+        MenuSystem.ActiveMenu = builder->second(previous);
+    else
         return false;
-    MenuSystem.ActiveMenu = target.Build(*this, previous);
     return true;
 }
 
 void ScreenContext::AddClasses(std::span<const ScreenClass* const> classes) {
     Classes.insert(Classes.end(), classes.begin(), classes.end());
+}
+
+void ScreenContext::AddClass(const ScreenClass& screenClass, Builder build) {
+    Classes.push_back(&screenClass);
+    Builders[&screenClass] = std::move(build);
 }
 
 std::string ScreenContext::GetTitle(const ScreenClass& screen) {

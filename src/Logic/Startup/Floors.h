@@ -2,6 +2,7 @@
 
 #include "Logic/Engine/Core.h"
 #include "Logic/Extras/Console/Console.h"
+#include "Logic/Extras/ExtraScreens.h"
 #include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
@@ -26,6 +27,7 @@ struct Floors {
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
     BookPages Books{FrontEnd};
     RaceScreenFactory RaceFrontEnd{FrontEnd};
+    ExtraScreens Extras{FrontEnd};
     SteamLobbies Lobbies{FrontEnd};
     /// On Windows only.
     Slot<Console> ActiveConsole{Engine.Retired};
