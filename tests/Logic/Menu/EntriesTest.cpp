@@ -114,7 +114,7 @@ TEST_F(EntriesTest, RowsShowHelmetsOnlyWhileTheyAreLoaded) {
     auto& first = Add<ResultPlayer>(Templates::ResultRow, RiderResult{1, "Cy", ""});
     Add<MenuElements::TournamentPoint>(Templates::StandingsRow, 2, "Di", 14);
 
-    EXPECT_THAT(Host.Layouts.VisibleTexts(), testing::IsSupersetOf({"3rd", "Ann", "1:05.500", "2", "14 points"}));
+    EXPECT_THAT(Host.Layouts.VisibleTexts(), testing::IsSupersetOf({"3rd", "Ann", "1:05.500", "2", "14 pts"}));
     EXPECT_EQ(ViewOf(third, "TrophyImage").Image, "Menu\\Images\\Helmet_Bronse.QVT");
     EXPECT_TRUE(ViewOf(third, "StarImage").Visible);
     EXPECT_FALSE(ViewOf(fourth, "StarImage").Visible || ViewOf(fourth, "TrophyImage").Visible);

@@ -159,7 +159,7 @@ TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
     Lap(2, 55);
     Finish();
     Run("tap QVK_RETURN\nwait 2");
-    EXPECT_TRUE(Shows("+4 points"));
+    EXPECT_TRUE(Shows("+4 pts"));
     EXPECT_FALSE(Shows("Restart"));
 
     Run("tap QVK_RETURN\nuntil TournamentCompleted 2");
