@@ -103,13 +103,18 @@ Thread HUD_CutsceneFinished::Appear() {
     SlideIn(16, 80);
     Main->SetClickedFunc(
         Lifetime.Guard([this](Point) { Engine.GameThread.Spawn(Lifetime, [this] { return AnswerClick(); }); }));
-    OnKeys(Context.MenuSystem.Keys.SelectButtons, [this] { GotoNextMenu(); });
+    OnKeys(Context.MenuSystem.Keys.SelectButtons, [this] {
+        Engine.Print("Finish overlay: select key");
+        GotoNextMenu();
+    });
 }
 
 Thread HUD_CutsceneFinished::AnswerClick() {
     co_await Wait(SecondsAfterClick);
-    if (TakesInput())
+    if (TakesInput()) {
+        Engine.Print("Finish overlay: click");
         GotoNextMenu();
+    }
 }
 
 void HUD_CutsceneFinished::ShowNewTrackRecord(std::string_view oldRecord, std::string_view newRecord) {

@@ -13,6 +13,8 @@ public:
     /// Also while it lies under the yes/no dialog.
     bool Active() const override;
     void HideMenu() override { Main->SetColor(Colors::Invisible); }
+    /// The pause keys only ever open an overlay, so this merely reports itself.
+    void ToggleMenu() const { Engine.Print("^2Back"); }
 
 protected:
     /// The operation of the mission that closes an overlay and lets the race go on.
