@@ -21,7 +21,7 @@ layout(location = 2) in vec2 VertexUv;
 out vec4 Color;
 out vec2 Uv;
 
-const float TallestScenery = 150.0;
+const float TallestScenery = 170.0;
 
 void main() {
     vec3 offset = Position - Eye;

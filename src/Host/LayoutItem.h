@@ -30,7 +30,7 @@ public:
     using HoverHandler = std::function<void()>;
     /// Receives the pointer's position within the item.
     using ButtonHandler = std::function<void(Point)>;
-    /// Receives the wheel's travel, 120 a notch.
+    /// Receives the wheel's travel, 120 a notch and positive downwards.
     using ScrollHandler = std::function<void(float)>;
 
     /// The descendant of that name. Throws `HostError`, naming the file and the child, when there is none.

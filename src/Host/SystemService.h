@@ -26,6 +26,9 @@ public:
     /// Opens the page in the system's browser and returns at once. The scheme may be left out.
     virtual void OpenWebsite(std::string_view address) = 0;
 
+    /// The player leaves the shop, or a screen for a lobby.
+    virtual void ScrapClose() {}
+
     // Moments of start-up that a host may act on.
     virtual void SetDebug(bool /*enabled*/) {}
     virtual void SetWarningLevel(int /*level*/) {}

@@ -3,6 +3,7 @@
 #include "Host/Color.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +31,8 @@ struct ColoredText {
 
 /// Cuts a console line at its colour prefixes.
 std::vector<ColoredText> SplitByColor(std::string_view line);
+/// Breaks a console line at its line feeds, and wherever it has grown so many characters wide. Each row begins in the
+/// colour that the one before ended in.
+std::vector<std::string> BreakIntoRows(std::string_view line, int width);
 
 } // namespace Korvane::Runtime

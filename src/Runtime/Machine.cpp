@@ -1,5 +1,6 @@
 #include "Runtime/Machine.h"
 
+#include "Runtime/ConsoleColors.h"
 #include "Runtime/WebAddress.h"
 
 #include <unistd.h>
@@ -10,6 +11,7 @@ namespace {
 /// After a longer hitch the game slows down rather than race on unseen.
 constexpr double LongestFrame = 0.1;
 constexpr std::chrono::seconds FileWatchPeriod{1};
+constexpr int ConsoleColumns = 160;
 
 } // namespace
 
@@ -19,10 +21,7 @@ Machine::Machine(MachineOptions options)
       Layouts(Files.All, Settings, Texts, Console), Input(Layouts), Video(Front),
       Audio(Front, Files.All, Settings, Console),
       World({Files.All, Settings, Console, std::bind_front(&NativeFileSystem::Write, &Files.Saves)}) {
-    Console.AddReader([this](std::string_view line) {
-        if (ConsoleEvents* console = Game ? Game->GetConsoleEvents() : nullptr)
-            console->ActiveConsole_Output(line);
-    });
+    Console.AddReader([this](std::string_view line) { ShowOnConsole(line); });
     if (!Files.CanSave())
         Console.Warn("cannot write to " + Options.SaveFolder.string() + ", so nothing will be saved");
 }
@@ -53,6 +52,13 @@ void Machine::Attach(EntryPoints* game) {
     Steam.Attach(game ? game->GetLobbyEvents() : nullptr);
 }
 
+void Machine::ShowOnConsole(std::string_view line) {
+    if (ConsoleEvents* console = Game ? Game->GetConsoleEvents() : nullptr) {
+        for (const std::string& row : BreakIntoRows(line, ConsoleColumns))
+            console->ActiveConsole_Output(row);
+    }
+}
+
 bool Machine::DoFrame() {
     const auto seconds = Front->BeginFrame();
     if (seconds && BetweenFrames)
@@ -61,7 +67,9 @@ bool Machine::DoFrame() {
         return false;
     WatchFiles();
     Advance(std::min(*seconds, LongestFrame));
-    Front->EndFrame();
+    // Whoever asks for a scene also clears the menus, and the old scene must not flash up between black and loading.
+    if (!Scenes.HasRequest())
+        Front->EndFrame();
     return true;
 }
 

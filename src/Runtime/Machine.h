@@ -84,6 +84,7 @@ public:
     std::function<void()> BetweenFrames;
 
 private:
+    void ShowOnConsole(std::string_view line);
     void ChangeScene(FrameEvents& game, std::string sceneName);
     void StepInput(FrameEvents& game, double seconds);
     void StepPhysics(FrameEvents& game, double seconds);

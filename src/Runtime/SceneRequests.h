@@ -14,6 +14,7 @@ public:
     void ReloadScript() override { Requested = Current; }
     std::string GetScriptName() const override { return Current; }
 
+    bool HasRequest() const { return Requested.has_value(); }
     std::optional<std::string> TakeRequest() { return std::exchange(Requested, std::nullopt); }
     void SetCurrent(std::string sceneName) { Current = std::move(sceneName); }
 

@@ -29,6 +29,8 @@ TEST(Program, AMistakeGivesOneLineAndItsStatus) {
     } cases[] = {
         {"--fast", "", 2, "--fast"},
         {"--platform toaster", "", 2, "toaster"},
+        {"Empty", "", 2, "unknown track 'Empty'; the tracks are Race1-1 Race1-2"},
+        {"", "autopilot maybe", 1, "usage: autopilot on|off"},
         {"", "# comment\n\njump", 1, "line 3: unknown command 'jump'"},
         {"", "tap QVK_ANY", 1, "line 1: unknown key 'QVK_ANY'"},
         {"", "wait -1", 1, "usage: wait SECONDS"},

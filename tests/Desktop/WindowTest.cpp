@@ -17,8 +17,10 @@ std::string StartCommand(const TempFolder& saves) {
 
 TEST(Window, RealKeysAndTheMouseChangeThePicture) {
     const VirtualDisplay display;
-    TestGame game;
-    game.Saves->Write("Menu/Lamp.qvMenu", R"(<Layout fill="#ffffff" tint="#ff0000"/>)");
+    // Written first, since a layout that appears later makes the game reload its menus.
+    const TestSetup setup;
+    setup.Saves->Write("Menu/Lamp.qvMenu", R"(<Layout fill="#ffffff" tint="#ff0000"/>)");
+    TestGame game(setup);
     game.Saves->Write("Card.svg", R"(<svg viewBox="0 0 16 9"><rect width="16" height="9" fill="#ff0"/></svg>)");
     const ItemRef lamp = game.Host.Layouts.PushMenu("Lamp");
     game.Host.Input.Bind("QVK_F2", KeyEvent::Down, [&] { lamp->SetColor({0, 1, 0}); });
@@ -48,11 +50,23 @@ TEST(Window, RealKeysAndTheMouseChangeThePicture) {
     EXPECT_FALSE(game.Host.DoFrame());
 }
 
-TEST(Window, TheProgramOpensItAndEndsWhenAskedTo) {
+TEST(Window, TheProgramGoesFromItsTitleToItsMenuAtARealKeyAndEndsWhenAskedTo) {
     const VirtualDisplay display;
     const TempFolder saves;
     BackgroundProcess program(StartCommand(saves));
-    display.Do(FocusTheWindow);
+    const auto pressUntil = [&](const std::string& key, bool selected) {
+        const auto isFirstButtonRed = [&] {
+            const int color = display.GetPixel(400, 365);
+            return (color >> 16) > 0x90 && (color & 0xff00) < 0x3000;
+        };
+        for (int attempt = 0; attempt < 40 && isFirstButtonRed() != selected; ++attempt)
+            display.Do(FocusTheWindow + " key " + key + " sleep 1.5");
+        return isFirstButtonRed() == selected;
+    };
+
+    // Escape leads back, should a slow machine have made one Return too many.
+    EXPECT_TRUE(pressUntil("Return sleep 1 key Escape", true));
+    EXPECT_TRUE(pressUntil("Down", false));
     EXPECT_EQ(program.Stop(), 0);
 }
 

@@ -26,9 +26,9 @@ constexpr float Aspect = static_cast<float>(Width) / Height;
 constexpr float FineRange = 900;
 
 // In half heights of the picture, from its middle.
-constexpr Vector MapCenter{0.8F, 0.08F, -1};
-constexpr float MapWidth = 1.2F;
-constexpr float MapHeight = 1.3F;
+constexpr Vector MapCenter{0.78F, -0.3F, -1};
+constexpr float MapWidth = 1.05F;
+constexpr float MapHeight = 1.05F;
 
 /// Each race has another vehicle and another rider.
 WorldSnapshot StageJump(const FileSystem& files, std::shared_ptr<const Track> track, int number, Vector toSun) {
@@ -45,7 +45,7 @@ WorldSnapshot StageJump(const FileSystem& files, std::shared_ptr<const Track> tr
 
     const auto vehicle = std::make_shared<const VehicleDefinition>(
         LoadVehicleDefinition(files, std::string("KorvaneCar") + Vehicles[number % Vehicles.size()]));
-    const Vector eye = place + lip.Forward * (way * 29) + lip.Right * (side * 23) + VectorY * 17;
+    const Vector eye = place + lip.Forward * (way * 33) + lip.Right * (side * 21) + VectorY * 13;
     WorldSnapshot world{.Circuit = std::move(track),
                         .Camera = {LookingAt(eye, place + VectorY * 9).RotateLocal(VectorY, -0.33F), 52 * Degree}};
     world.Vehicles.push_back(look.ToView(vehicle->Shape));
@@ -64,7 +64,7 @@ void DrawWorld(Raster& raster, const FileSystem& files, const WorldSnapshot& wor
     std::vector<Patch> patches = CutIntoPatches(track);
     std::erase_if(patches, [&](const Patch& patch) { return !lens.Sees(patch.Center, patch.Radius); });
     const auto detailOf = [&](const Patch& patch) {
-        return patch.Center.DistanceTo(lens.GetEye()) - patch.Radius < FineRange ? Detail::Close : Detail::Near;
+        return patch.DistanceTo(lens.GetEye()) < FineRange ? Detail::Close : Detail::Near;
     };
     const std::vector<std::uint32_t> ruts = MakeRoadGrain();
     for (const Patch& patch : patches) {
@@ -113,7 +113,9 @@ void BakeRacePictures(Bakery& bakery) {
     // SDL_image counts its users without a lock.
     std::mutex encoding;
     RunInParallel(names.size(), [&](std::size_t index) {
-        const auto track = std::make_shared<const Track>(LoadTrack(bakery.Assets, names[index]));
+        const auto track = std::make_shared<Track>(LoadTrack(bakery.Assets, names[index]));
+        // The jump's flags would stand right behind the map.
+        std::erase_if(track->Props, [](const Scenery& prop) { return prop.Kind == SceneryKind::Flag; });
         const Look look(*track);
         Raster raster(Width, Height, look.Sky);
         DrawWorld(raster, bakery.Assets, StageJump(bakery.Assets, track, static_cast<int>(index), look.Daylight.ToSun),

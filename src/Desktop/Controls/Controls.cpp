@@ -34,7 +34,7 @@ void Controls::HandlePointer(const SDL_Event& event, Size window) {
     };
     switch (event.type) {
     case SDL_MOUSEMOTION: return Host.Input.MovePointer(onScreen(event.motion.x, event.motion.y));
-    case SDL_MOUSEWHEEL: return Host.Input.ScrollPointer(event.wheel.preciseY * WheelNotch);
+    case SDL_MOUSEWHEEL: return Host.Input.ScrollPointer(-event.wheel.preciseY * WheelNotch);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         Host.Input.MovePointer(onScreen(event.button.x, event.button.y));

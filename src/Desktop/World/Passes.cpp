@@ -62,7 +62,7 @@ void Passes::Use(Pass pass) const {
     const bool shadows = pass == Pass::Shadows;
     const bool blended = sky || shadows || pass == Pass::Blended;
     Switch(GL_BLEND, blended);
-    Switch(GL_CULL_FACE, !blended);
+    Switch(GL_CULL_FACE, !blended || shadows);
     Switch(GL_STENCIL_TEST, shadows);
     glDepthMask(!blended);
     glDepthRange(sky ? 1 : 0, 1);

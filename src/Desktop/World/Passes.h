@@ -20,7 +20,7 @@ enum class Pass {
 };
 
 inline constexpr float SceneryRange = 2700;
-inline constexpr float SceneryShadowRange = 1000;
+inline constexpr float SceneryShadowRange = 850;
 
 /// The world's shaders, and GL's state for each kind of thing that is drawn.
 class Passes {

@@ -17,9 +17,9 @@ struct Ranges {
         return distance < Close ? Detail::Close : distance < Near ? Detail::Near : Detail::Far;
     }
 };
-constexpr Ranges LandRanges{900, 2200};
+constexpr Ranges LandRanges{1000, 2200};
 constexpr Ranges RoadRanges{800, 800};
-constexpr Ranges SceneryRanges{420, 420};
+constexpr Ranges SceneryRanges{520, 520};
 
 Gl::Texture MakeGrainTexture(const std::vector<std::uint32_t>& pixels) {
     Gl::Texture texture(GrainSize, GrainSize, pixels.data(), {.Mipmaps = true, .Repeats = true});
@@ -49,7 +49,7 @@ void TrackPainter::Aim(const Lens& lens) {
     InSight.clear();
     for (std::size_t i = 0; i < Patches.size(); i++)
         if (const Patch& patch = Patches[i]; lens.Sees(patch.Center, patch.Radius))
-            InSight.push_back({&patch, &PatchBuffers[i], patch.Center.DistanceTo(lens.GetEye()) - patch.Radius});
+            InSight.push_back({&patch, &PatchBuffers[i], patch.DistanceTo(lens.GetEye())});
     std::ranges::sort(InSight, {}, &Sighting::Distance);
 }
 

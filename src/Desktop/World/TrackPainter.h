@@ -37,7 +37,7 @@ private:
     struct Sighting {
         const Patch* Place;
         Buffers* Built;
-        float Distance; ///< To its nearest part.
+        float Distance;
     };
 
     Props Roadside;

@@ -29,6 +29,11 @@ public:
     KeyList HitButtons;
     KeyList HelpMenuButtons;
 
+    // What the last step sent to the vehicle.
+    float SteerValue = 0; ///< From -1 (left) to 1 (right).
+    float BrakeValue = 0;
+    float AccelSpeed = 1;
+
 private:
     /// Whether any key of that side is held.
     bool SteerByKeys(const KeyList& keys, float fullLock);
@@ -43,9 +48,6 @@ private:
 
     Core& Engine;
     const InputService& Input;
-    float SteerValue = 0; ///< From -1 (left) to 1 (right).
-    float BrakeValue = 0;
-    float AccelSpeed = 1;
     bool Steering = false;
     bool Braking = false;
 };

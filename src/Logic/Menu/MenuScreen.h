@@ -27,6 +27,7 @@ public:
 
     virtual void ShowMenu() {}
     virtual void HideMenu() {}
+    virtual void HideDirt() {}
     virtual void UpdateCoincount() {}
     /// Shows the motion controller's set-up message. False when the screen cannot.
     virtual bool ShowSixenseInitScreen(std::string_view /*message*/) { return false; }

@@ -21,6 +21,10 @@ void BasicScreen::HandOver(const ScreenClass& target, const ScreenClass* previou
         Hide(Main);
     else
         Main->SetColor(Colors::Invisible);
+    HideDirt();
+}
+
+void BasicScreen::HideDirt() {
     if (Dirt)
         Hide(Dirt);
 }

@@ -22,6 +22,7 @@ public:
     /// Opens the target with this screen's class as its previous one.
     virtual void Goto(const ScreenClass& target) { HandOver(target, &Class); }
     void Refresh() override;
+    void HideDirt() override;
 
     const ScreenClass& Class;
     const ScreenClass* const PreviousMenu;

@@ -26,6 +26,13 @@ void ConfirmMenu::LieOverActiveScreen(Answer yes) {
     YesButton.OnReleased = [this, yes = std::move(yes)] { LeaveLater([this, yes] { yes(*this); }); };
 }
 
+void ConfirmMenu::Refresh() {
+    if (!MenuSystem.PrevMenu)
+        return FrameScreen::Refresh();
+    Close();
+    MenuSystem.ActiveMenu->Refresh();
+}
+
 void ConfirmMenu::Close() {
     Hide(Main);
     Engine.Host.Layouts.PopMenu(Class.Name);

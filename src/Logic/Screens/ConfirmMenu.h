@@ -10,6 +10,8 @@ public:
     ConfirmMenu(ScreenContext& context, const ScreenClass* previous);
 
     void Goto(const ScreenClass&) override {}
+    /// A new dialog would have no answers, so the screen under this one is rebuilt in its place.
+    void Refresh() override;
 
     /// Keeps the active screen in `PrevMenu` for as long as the dialog lives, and gives the buttons their actions.
     /// Only the first answer counts.

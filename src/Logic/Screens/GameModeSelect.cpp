@@ -4,9 +4,6 @@
 namespace Korvane {
 namespace {
 
-/// The layout's pictures of the ways to play, in the order of the buttons that follow the back button.
-constexpr std::string_view ModeCards[] = {"TournamentCard", "SingleRaceCard", "KnockOutCard", "TimeAttackCard"};
-
 class GameModeSelect final : public FrameScreen {
 public:
     GameModeSelect(ScreenContext& context, const ScreenClass* previous);
@@ -14,7 +11,6 @@ public:
 private:
     void OpenTournament();
     void Choose(GameMode& mode);
-    void ShowCardOfSelection();
 };
 
 GameModeSelect::GameModeSelect(ScreenContext& context, const ScreenClass* previous)
@@ -25,7 +21,6 @@ GameModeSelect::GameModeSelect(ScreenContext& context, const ScreenClass* previo
     auto& single = AddButton("menu_gametype_title_singlerace", [this] { Choose(Data.SingleRace); });
     AddButton("menu_gametype_title_knockout", [this] { Choose(Data.KnockOut); });
     AddButton("menu_gametype_title_timeattack", [this] { Choose(Data.TimeAttack); });
-    Items.ActivateCallback = [this] { ShowCardOfSelection(); };
     Items.SetSelection(single);
 
     const float indent = Engine.Options.ScreenSize == Resolutions::IPhone ? 90 : 70;
@@ -40,14 +35,6 @@ void GameModeSelect::Choose(GameMode& mode) {
     Data.ActiveGameMode = &mode;
     mode.ActiveChapter = mode.GetChapter(0);
     Goto(Screens::TrackSelect);
-}
-
-void GameModeSelect::ShowCardOfSelection() {
-    const int selected = *Items.Active - 1;
-    if (selected < 0)
-        return;
-    for (int card = 0; card < std::ssize(ModeCards); ++card)
-        Show(Child(ModeCards[card]), card == selected);
 }
 
 } // namespace

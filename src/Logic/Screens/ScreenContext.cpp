@@ -20,14 +20,22 @@ ScreenContext::ScreenContext(Core& engine, GameData& data, Menus& menus, Races& 
 }
 
 bool ScreenContext::Open(const ScreenClass& target, const ScreenClass* previous) {
-    if (!target.Build)
+    if (target.Build)
+        MenuSystem.ActiveMenu = target.Build(*this, previous);
+    else if (const auto builder = Builders.find(&target); builder != Builders.end())
+        MenuSystem.ActiveMenu = builder->second(previous);
+    else
         return false;
-    MenuSystem.ActiveMenu = target.Build(*this, previous);
     return true;
 }
 
 void ScreenContext::AddClasses(std::span<const ScreenClass* const> classes) {
     Classes.insert(Classes.end(), classes.begin(), classes.end());
+}
+
+void ScreenContext::AddClass(const ScreenClass& screenClass, Builder build) {
+    Classes.push_back(&screenClass);
+    Builders[&screenClass] = std::move(build);
 }
 
 std::string ScreenContext::GetTitle(const ScreenClass& screen) {
@@ -70,12 +78,12 @@ void ScreenContext::Require(const ScreenClass& screen) const {
         if (!isThere)
             throw CommandError(std::string(screen.Name) + " needs " + what);
     };
-    const MissionProtocol* mission = Racing.ActiveMission.Get();
+    MissionProtocol* mission = Racing.ActiveMission.Get();
     switch (screen.Needed) {
     case Needs::Nothing: break;
     case Needs::GameMode: require(Data.ActiveGameMode && Data.ActiveGameMode->Configuration, "a game mode"); break;
     case Needs::Tournament: require(Data.CurrentCareerMaxRaceCount.has_value(), "a tournament"); break;
-    case Needs::Race: require(mission && mission->GetClassName() != "MenuMission", "a race"); break;
+    case Needs::Race: require(mission && mission->AsRace(), "a race"); break;
     }
 }
 

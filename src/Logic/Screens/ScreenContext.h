@@ -11,12 +11,16 @@ class Races;
 /// The floors that screens stand on, and the state that they share. It defines the command "open".
 class ScreenContext {
 public:
+    using Builder = std::function<std::shared_ptr<MenuScreen>(const ScreenClass* previous)>;
+
     ScreenContext(Core& engine, GameData& data, Menus& menus, Races& races);
 
     /// Builds a screen into `ActiveMenu`. False, and nothing else, for a class without a builder.
     bool Open(const ScreenClass& target, const ScreenClass* previous = nullptr);
     /// Lets "open" reach further screens.
     void AddClasses(std::span<const ScreenClass* const> classes);
+    /// The same for a screen that needs more than the context to be built.
+    void AddClass(const ScreenClass& screenClass, Builder build);
 
     /// The translated title, which is also kept in `Title`. Empty for a class without one.
     std::string GetTitle(const ScreenClass& screen);
@@ -39,6 +43,8 @@ public:
     std::string Title;
     /// The tournament tier that was last checked, counted from 1.
     int CheckBoxChecked = 1;
+    /// Start-up's way to the first screen, for a screen that comes before it.
+    std::function<void()> LoadGame;
 
 private:
     void MeasureFrame();
@@ -46,6 +52,7 @@ private:
     void Require(const ScreenClass& screen) const;
 
     std::vector<const ScreenClass*> Classes;
+    std::map<const ScreenClass*, Builder> Builders;
 };
 
 } // namespace Korvane

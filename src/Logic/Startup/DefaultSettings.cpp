@@ -101,8 +101,12 @@ void DefineDefaultSettings(Core& engine) {
     engine.Components.Define("Gamesettings", [&host] {
         WriteSettings(host.Settings, Defaults);
         host.Settings.Var("StepSize", host.System.N3DS() ? 30 : 60);
+        host.Settings.Var("ServerAddress", "127.0.0.1");
         host.Settings.Var("SocialPage", "https://www.example.com/korvane");
         host.Settings.Var("SocialPageMobile", "https://m.example.com/korvane");
+        host.Settings.Var("KorvaneWebsite", "korvane.example.com");
+        host.Settings.Var("DodWebsite", "dod.example.com");
+        host.Settings.Var("SubscriptionPage", "store.example.com/store/Subscribe.html?magazineId=1&sourceCode=KORV01");
     });
     engine.Components.Define("ExtraConfig", [&host] { WriteSettings(host.Settings, LateOverrides); });
 }

@@ -1,5 +1,6 @@
 #include "Logic/Startup/FirstScene.h"
 
+#include "Logic/Extras/Wii/WiiScreens.h"
 #include "Logic/GameModes/GameModeDriver.h"
 #include "Logic/Missions/MenuMission.h"
 #include "Logic/Screens/Screens.h"
@@ -15,12 +16,19 @@ void BuildFirstScreen(Floors& game) {
     host.Layouts.ClearMenuStack();
     game.MenuSystem.LoadTextures();
     MenuMission::Begin(game.Racing);
-    game.FrontEnd.Open(game.Engine.Options.ShowIntroLogo ? Screens::LogoMenu : Screens::IntroMenu);
+    const ScreenClass& first = game.Engine.Options.ShowIntroLogo ? Screens::LogoMenu : Screens::IntroMenu;
+    if (host.System.Wii())
+        game.FrontEnd.Open(Screens::WiiNANDMenu, &first);
+    else
+        game.FrontEnd.Open(first);
 }
 
 void QuickStart(Floors& game, const std::string& race) {
     const RaceRequest request{.Race = race, .Car = "KorvaneCar01", .Character = "Player01"};
     GameData& data = game.Data;
+    // On the Wii the reminder still stands, and would keep the frames from the race.
+    game.Engine.Host.Layouts.ClearMenuStack();
+    game.MenuSystem.ActiveMenu = nullptr;
     game.MenuSystem.LoadTextures();
     game.Engine.Host.System.ActivateResourceBarrier();
     data.ActiveGameMode = &data.Test;
@@ -35,8 +43,10 @@ void QuickStart(Floors& game, const std::string& race) {
 void LoadGame(Floors& game, const std::optional<std::string>& parameter) {
     const HostServices& host = game.Engine.Host;
     host.Texts.LoadFonts("Fonts\\Fonts.xml");
-    if (host.System.Win32())
+    if (host.System.Win32() && !game.ActiveConsole) {
         host.System.CreateEngine();
+        game.ActiveConsole = std::make_shared<Console>(game.Engine, game.ActiveConsole);
+    }
 
     if (game.Engine.Demo) {
         QuickStart(game, parameter.value_or("test"));
@@ -50,7 +60,7 @@ void LoadGame(Floors& game, const std::optional<std::string>& parameter) {
 void LoadStrapReminder(Floors& game) {
     game.Engine.LoadScene("StrapReminder", [&game] {
         game.Engine.Host.Layouts.ClearMenuStack();
-        LoadGame(game, std::nullopt);
+        game.FrontEnd.Open(Screens::StrapReminder);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Startup/Floors.h"
 
 #include "Logic/Engine/VideoPresets.h"
+#include "Logic/Extras/Wii/WiiScreens.h"
 #include "Logic/InputDevices/FixedDevices.h"
 #include "Logic/Startup/DefaultSettings.h"
 
@@ -12,6 +13,7 @@ Floors::Floors(const HostServices& host, const GameOptions& options)
     DefineDefaultSettings(Engine);
     DefineVideoPresets(Engine);
     DefineFixedDevices(Engine);
+    FrontEnd.AddClasses(Screens::OfTheWii);
 }
 
 Floors::~Floors() {

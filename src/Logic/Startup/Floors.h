@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Extras/Console/Console.h"
+#include "Logic/Extras/ExtraScreens.h"
 #include "Logic/Game/GameData.h"
 #include "Logic/InputDevices/JoystickProfiles.h"
 #include "Logic/Menu/Menus.h"
 #include "Logic/Missions/Races.h"
+#include "Logic/Online/SteamLobbies.h"
+#include "Logic/Screens/BookPages.h"
+#include "Logic/Screens/RaceScreenFactory.h"
 #include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
@@ -20,6 +25,12 @@ struct Floors {
     Menus MenuSystem;
     Races Racing;
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
+    BookPages Books{FrontEnd};
+    RaceScreenFactory RaceFrontEnd{FrontEnd};
+    ExtraScreens Extras{FrontEnd};
+    SteamLobbies Lobbies{FrontEnd};
+    /// On Windows only.
+    Slot<Console> ActiveConsole{Engine.Retired};
 };
 
 } // namespace Korvane

@@ -18,6 +18,7 @@ KorvaneGame::KorvaneGame(const HostServices& host, const GameOptions& options) :
     WriteSettings(host.Settings, EarliestSettings);
     Engine.Components.Define("ScriptMain", [this] { ScriptMain(*this); });
     DefineConsoleHelpers(*this);
+    FrontEnd.LoadGame = [this] { LoadGame(*this, std::nullopt); };
 }
 
 void KorvaneGame::Main(const std::optional<std::string>& parameter) {

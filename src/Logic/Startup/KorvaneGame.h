@@ -17,7 +17,8 @@ public:
 
     FrameEvents& GetFrameEvents() override { return Frames; }
     InputEvents& GetInputEvents() override { return Inputs; }
-    ConsoleEvents* GetConsoleEvents() override { return nullptr; }
+    ConsoleEvents* GetConsoleEvents() override { return ActiveConsole.Get(); }
+    LobbyEvents* GetLobbyEvents() override { return &Lobbies; }
     RaceCallbacks* GetRaceEvents() override { return &RaceReports; }
 
 private:

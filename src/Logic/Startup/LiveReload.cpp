@@ -7,6 +7,7 @@ namespace Korvane {
 namespace {
 
 void ActiveMenu_Refresh(Floors& game) {
+    game.Books.Refresh();
     RefreshActiveMenu(game);
 }
 

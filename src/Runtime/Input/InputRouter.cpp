@@ -63,10 +63,14 @@ void InputRouter::ToggleConsole() {
         return;
     ConsoleOpen = !ConsoleOpen;
     Layouts.ShowConsole(ConsoleOpen);
-    if (ConsoleOpen)
+    if (ConsoleOpen) {
         console->Activate();
-    else
+        // A screen that a command opens must not take the next command for its own keys.
+        Listeners.DisableLater();
+    } else {
         console->Deactivate();
+        Listeners.EnableAll();
+    }
 }
 
 void InputRouter::MovePointer(Point position) {

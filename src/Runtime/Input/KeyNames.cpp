@@ -41,6 +41,8 @@ constexpr KeyRun KeyRuns[] = {
     {2300, "XBOX0_RTHUMB_", "LEFT RIGHT UP DOWN"},
     {3000, "WII0_", WiiRemote},
     {3100, "WII1_", WiiRemote},
+    {3200, "WII2_", WiiRemote},
+    {3300, "WII3_", WiiRemote},
     {4000, "N3DS_", "A B X Y L R START SELECT UP DOWN LEFT RIGHT THUMB_LEFT THUMB_RIGHT"},
     {5000, "SIXENSEL_", SixenseUnit},
     {5100, "SIXENSER_", SixenseUnit},

@@ -8,10 +8,16 @@ KeyListenerHandle ListenerTable::Add(KeyCode key, KeyEvent event, std::function<
     return handle;
 }
 
+void ListenerTable::EnableAll() {
+    FirstEnabled = {};
+    FirstLate.reset();
+}
+
 ListenerTable::Audience ListenerTable::Find(KeyCode key, KeyEvent event) const {
     Audience audience;
     for (const auto& [handle, listener] : Listeners) {
-        if (listener.Key == key && listener.Event == event && handle >= FirstEnabled)
+        const bool enabled = handle >= FirstEnabled && (!FirstLate || handle < *FirstLate);
+        if (listener.Key == key && listener.Event == event && enabled)
             audience.push_back(handle);
     }
     return audience;

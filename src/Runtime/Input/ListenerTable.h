@@ -3,6 +3,7 @@
 #include "Host/InputService.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Korvane::Runtime {
@@ -15,7 +16,9 @@ public:
     KeyListenerHandle Add(KeyCode key, KeyEvent event, std::function<void()> callback);
     void Remove(KeyListenerHandle handle) { Listeners.erase(handle); }
     void DisableAll() { FirstEnabled = KeyListenerHandle{NextHandle}; }
-    void EnableAll() { FirstEnabled = {}; }
+    /// Silences those that are added from now on.
+    void DisableLater() { FirstLate = KeyListenerHandle{NextHandle}; }
+    void EnableAll();
     std::size_t Count() const { return Listeners.size(); }
 
     /// Those who listen for the event now.
@@ -33,6 +36,7 @@ private:
     std::map<KeyListenerHandle, Listener> Listeners;
     int NextHandle = 1;
     KeyListenerHandle FirstEnabled{};
+    std::optional<KeyListenerHandle> FirstLate;
 };
 
 } // namespace Korvane::Runtime

@@ -25,6 +25,13 @@ const LayoutNode& RootOf(const LayoutNode& node) {
     return node.GetParent() ? RootOf(*node.GetParent()) : node;
 }
 
+std::size_t CountItems(const LayoutNode& root) {
+    std::size_t count = 1;
+    for (const NodeRef& child : root.GetChildren())
+        count += CountItems(*child);
+    return count;
+}
+
 } // namespace
 
 class LayoutRuntime::Overlay final : public OverlayStack {
@@ -166,7 +173,7 @@ ItemView LayoutRuntime::Inspect(const ItemRef& item) const {
 }
 
 std::size_t LayoutRuntime::ItemCount() const {
-    return Context->LiveItems;
+    return Context->LiveItems - (ConsoleOverlay ? CountItems(*ConsoleOverlay->Root) : 0);
 }
 
 std::vector<NodeRef> LayoutRuntime::GetRoots() const {

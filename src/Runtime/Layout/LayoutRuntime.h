@@ -57,6 +57,7 @@ public:
     /// The item of that name in the frontmost layout that has one, visible or not; null when none has.
     ItemRef FindItem(std::string_view name) const;
     ItemView Inspect(const ItemRef& item) const;
+    /// Without the console, whose lines only ever grow.
     std::size_t ItemCount() const;
     std::size_t StackDepth() const { return Stack.size(); }
 

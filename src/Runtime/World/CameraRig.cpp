@@ -32,6 +32,8 @@ constexpr float LongestMove = 20;
 constexpr int SideViews = 10;
 constexpr float IntroSwoopSeconds = 6;
 constexpr float IntroTurnRate = 0.22F;
+/// What a shot's distance is a share of. It leaves room for the whole vehicle in a photo's narrow view.
+constexpr float ShotLength = 54;
 constexpr float ShotTicksPerSecond = 120;
 
 } // namespace
@@ -94,7 +96,7 @@ CameraRig::Boom CameraRig::GetBoom() const {
     const float end = static_cast<float>(shot.Ticks) / ShotTicksPerSecond;
     const float turned = 2 * Pi * shot.TurnsPerSecond * std::min(Now.ShotTime, end);
     const float share = SmoothStep(0, ease, Now.ShotTime) - (shot.Hold ? 0 : SmoothStep(end - ease, end, Now.ShotTime));
-    return chosen.Towards({shot.StartAngle + turned, Behind.Length * shot.Distance, shot.Height}, share);
+    return chosen.Towards({shot.StartAngle + turned, ShotLength * shot.Distance, shot.Height}, share);
 }
 
 CameraView CameraRig::GetView(float blend) const {

@@ -7,7 +7,7 @@ namespace Korvane::Runtime {
 
 /// The speed at which the quickest ghost is recorded: the one number that sets how hard the races are.
 /// A single race plays the ghosts at 0.64 to 0.96 of it, and the hardest tournament at 0.85 to 1.19.
-inline constexpr float GhostPace = 320;
+inline constexpr float GhostPace = 335;
 
 inline constexpr int FirstGhostSlot = 2;
 inline constexpr int LastGhostSlot = static_cast<int>(StartSlots.size());

@@ -66,6 +66,9 @@ enum class SceneryKind {
     Bale,      ///< Along the outside of bends.
     ArrowLeft, ///< A sign whose face looks along its `Direction`, at the riders who come towards a bend.
     ArrowRight,
+    Crowd, ///< Behind a hoarding, which faces along its `Direction`.
+    Tent,
+    Landmark, ///< Each theme has its own: a windmill, a tower, a butte.
 };
 
 struct Scenery {

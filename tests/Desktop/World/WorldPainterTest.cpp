@@ -57,7 +57,7 @@ TEST_F(WorldPainterTest, EverythingInARaceShows) {
     Runtime::WorldSnapshot world = StartRace();
     const Matrix34 ahead = world.Vehicles[0].Body * MatrixIdentity.Translate({25, 0, -90});
     const std::pair<const char*, std::function<void()>> changes[]{
-        {"boost", [&] { world.Vehicles[0].Boosting = true; }},
+        {"boost", [&] { world.Vehicles[0].Boosting = !world.Vehicles[0].Boosting; }},
         {"dust", [&] { world.Vehicles[0].Velocity = VectorZero; }},
         {"marker",
          [&] {
@@ -115,6 +115,25 @@ TEST_F(WorldPainterTest, EveryVehicleAndRiderLooksDifferentInTheShowroom) {
         const std::string id = (number < 10 ? "KorvaneCar0" : "KorvaneCar") + std::to_string(number);
         garage->LoadCar(id, 0);
         expectNew(id);
+    }
+}
+
+TEST(HiddenWorld, OnlyASolidPlateOverTheWholeScreenHidesIt) {
+    const Testing::TempFolder saves;
+    const std::pair<std::string, bool> panels[]{
+        {R"(fill="#102030")", true},
+        {R"(fill="#102030 #102030/0.9")", false},
+        {R"(fill="#102030" size="100% 90%")", false},
+        {R"(fill="#102030" slant="40")", false},
+        {R"(image="Any.QVT")", false},
+    };
+    for (const auto& [attributes, hides] : panels) {
+        saves.Write("Menu/Test.qvMenu", "<Layout><Image " + attributes + "/></Layout>");
+        Runtime::Machine host({.SaveFolder = saves.Path});
+        const ItemRef screen = host.Layouts.PushMenu("Test");
+        EXPECT_EQ(HidesScreen(host.Layouts.GetDrawList(), host.Layouts.GetScreenSize()), hides) << attributes;
+        screen->SetAlpha(0.9F);
+        EXPECT_FALSE(HidesScreen(host.Layouts.GetDrawList(), host.Layouts.GetScreenSize())) << attributes;
     }
 }
 

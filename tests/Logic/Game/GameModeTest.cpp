@@ -87,6 +87,7 @@ TEST_F(GameModes, ATimeKeepsItsUserOnlyWhereUsersHaveNames) {
     struct : UserNames {
         std::string Steam_GetName(int id) const override { return "User " + std::to_string(id); }
     } names;
+    Data.Steam = nullptr;
     First.AddLapScore({.ID = 4, .Name = "Rider", .Score = 3});
     Data.Steam = &names;
     First.AddLapScore({.ID = 4, .Name = "Rider", .Score = 2});

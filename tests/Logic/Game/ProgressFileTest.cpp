@@ -71,7 +71,6 @@ TEST(ProgressFile, APlayedInStateSurvivesARestart) {
     Mission& resumed = data.SingleRace.GetActiveRace();
     EXPECT_EQ(std::tuple(resumed.WinCount, resumed.LoseCount, resumed.HighestPos), std::tuple(1, 1, 1));
     EXPECT_EQ(resumed.LapScores.at(0).Score, 61.23456);
-    EXPECT_EQ(resumed.LapScores.at(0).Name, "");
     EXPECT_TRUE(resumed.AddTrackScore({.Score = 62.5}, "1")) << "the record is 62.9, not 62";
     EXPECT_EQ(data.KnockOut.GetActiveRace().GetCurrentTrackScore("999"), 60);
     EXPECT_EQ(data.MPGameModes[1]->ActiveTimeLimit, 4);

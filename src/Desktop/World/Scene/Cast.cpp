@@ -9,10 +9,10 @@ namespace {
 using namespace Runtime;
 
 /// Round a vehicle or a rider, with room for the shadow.
-constexpr float FigureRadius = 40;
+constexpr float FigureRadius = 30;
 constexpr float PropRadius = 130;
-constexpr float NearRange = 110;
-constexpr float ShadowRange = 600;
+constexpr float NearRange = 90;
+constexpr float ShadowRange = 400;
 constexpr float FigureRange = 2200;
 
 /// The ground below a figure, taken as flat.

@@ -36,7 +36,7 @@ Particle ParticleAt(double time, float lifetime, int count, int nth, int stream)
 
 void AddDust(LitMesh& target, const VehicleView& vehicle, const WorldSnapshot& world, const Look& look) {
     const Matrix34& camera = world.Camera.Matrix;
-    const float strength = SmoothStep(20, 160, vehicle.Velocity.Length()) * (0.45F + 0.35F * vehicle.Slide);
+    const float strength = SmoothStep(20, 160, vehicle.Velocity.Length()) * (0.6F + 0.3F * vehicle.Slide);
     if (strength <= 0 || camera.Translation.DistanceTo(vehicle.Body.Translation) > DustSight)
         return;
     const Color dust =

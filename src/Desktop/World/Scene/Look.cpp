@@ -13,11 +13,11 @@ constexpr std::array<ThemeColors, 5> Themes{{
      Rgb(0x4F8A6A), Rgb(0x86AE8C), 0.13F},
     {Rgb(0x3F7F3C), Rgb(0x6A9A3C), Rgb(0x747B7A), Rgb(0x5C6F5C), Rgb(0x87603F), Rgb(0xBE9B6E), Rgb(0xC2A684),
      Rgb(0x3A6468), Rgb(0xDCE8EE), 0.22F},
-    {Rgb(0xE8C37A), Rgb(0xF2D896), Rgb(0xD9A762), Rgb(0xCE9855), Rgb(0xB27A48), Rgb(0xF8E9C4), Rgb(0xF3DDB0),
+    {Rgb(0xDDB572), Rgb(0xEACD8E), Rgb(0xD9A762), Rgb(0xCE9855), Rgb(0xB27A48), Rgb(0xF8E9C4), Rgb(0xF3DDB0),
      Rgb(0xC48E62), Rgb(0xE3B888), 0.11F},
-    {Rgb(0xC8703F), Rgb(0xD98C4E), Rgb(0xAE4E30), Rgb(0xDC9560), Rgb(0xDDAE78), Rgb(0x8E4A2C), Rgb(0xEBC59B),
+    {Rgb(0xBC7046), Rgb(0xCE8C58), Rgb(0x9C4630), Rgb(0xDC9C6C), Rgb(0xDDAE78), Rgb(0x8E4A2C), Rgb(0xEBC59B),
      Rgb(0xA04E38), Rgb(0xCC7A50), 0.24F, 0.62F},
-    {Rgb(0xE9F0F8), Rgb(0xD3E1F2), Rgb(0x76818F), Rgb(0xBCC9D9), Rgb(0x8C7868), Rgb(0xB4BFCF), Rgb(0xF4F7FB),
+    {Rgb(0xDFE7F1), Rgb(0xC8D8EC), Rgb(0x76818F), Rgb(0xBCC9D9), Rgb(0x8C7868), Rgb(0xB4BFCF), Rgb(0xF4F7FB),
      Rgb(0x66809F), Rgb(0xFFFFFF), 0.27F},
 }};
 
@@ -41,11 +41,11 @@ constexpr std::array<Hour, 3> Hours{{
      {0.58F, 0.54F, 0.45F},
      {0.54F, 0.57F, 0.63F},
      {Rgb(0x2C74D6), Rgb(0xC2E0F4), Rgb(0xFFFFFF), 3200}},
-    {26 * Degree,
+    {30 * Degree,
      105 * Degree,
-     {0.92F, 0.62F, 0.34F},
-     {0.5F, 0.5F, 0.64F},
-     {Rgb(0x4A56A6), Rgb(0xFBC08C), Rgb(0xFFD2B8), 2900}},
+     {0.76F, 0.6F, 0.4F},
+     {0.5F, 0.53F, 0.66F},
+     {Rgb(0x4468B8), Rgb(0xFFCB94), Rgb(0xFFD2B8), 2900}},
 }};
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 using Runtime::Terrain;
 
 /// How far a road, a crown or a shadow reaches out of the patch that it belongs to.
-constexpr float Overhang = 130;
+constexpr float Overhang = 160;
 
 Patch MeasurePatch(const Terrain& land, int column, int row) {
     Vector low = land.VertexAt(column, row);
@@ -22,6 +22,11 @@ Patch MeasurePatch(const Terrain& land, int column, int row) {
 }
 
 } // namespace
+
+float Patch::DistanceTo(Vector point) const {
+    const auto outside = [](float offset) { return std::max(0.0F, std::abs(offset) - Terrain::CellSize * Cells / 2); };
+    return std::hypot(outside(point.X - Center.X), outside(point.Z - Center.Z));
+}
 
 std::vector<Patch> CutIntoPatches(const Runtime::Track& track) {
     const Terrain& land = track.Land;

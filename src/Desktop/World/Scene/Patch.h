@@ -9,6 +9,9 @@ struct Patch {
     static constexpr int Cells = 12;
     static constexpr std::size_t SamplesInStretch = 4;
 
+    /// To its nearest edge, as the crow flies.
+    float DistanceTo(Vector point) const;
+
     int Column = 0;
     int Row = 0;
     // A ball round all of it.

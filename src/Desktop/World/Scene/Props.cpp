@@ -9,7 +9,8 @@ using namespace Runtime;
 
 // In the order of `Theme` and of `SceneryKind`.
 constexpr std::array ThemeNames{"Meadow", "Forest", "Desert", "Canyon", "Snow"};
-constexpr std::array KindNames{"Pine", "LeafTree", "Cactus", "Rock", "Bush", "Flag", "Bale", "ArrowLeft", "ArrowRight"};
+constexpr std::array KindNames{"Pine", "LeafTree",  "Cactus",     "Rock",  "Bush", "Flag",
+                               "Bale", "ArrowLeft", "ArrowRight", "Crowd", "Tent", "Landmark"};
 
 /// Scenery is modelled at this height.
 constexpr float ModelHeight = 100;

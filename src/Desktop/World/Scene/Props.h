@@ -12,7 +12,7 @@ public:
     Props(const FileSystem& files, const Runtime::Track& track, const Look& look);
 
     LitMesh Build(const Patch& patch, Detail detail) const;
-    /// Draped over the ground. The triangles overlap, and face either way.
+    /// Draped over the ground. The triangles overlap; those that face down can be left out.
     LitMesh BuildShadows(const Patch& patch) const;
 
 private:

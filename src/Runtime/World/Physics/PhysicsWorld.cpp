@@ -11,7 +11,8 @@ namespace {
 /// The stage's ground, cut into triangles wherever a body asks for them.
 class GroundShape final : public btConcaveShape {
 public:
-    explicit GroundShape(const Stage& stage) : Setting(stage) { m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE; }
+    // Not the custom concave type: Bullet takes every shape of that type for its own distance field.
+    explicit GroundShape(const Stage& stage) : Setting(stage) { m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE; }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override {
         const auto tile = [](float metres) { return static_cast<int>(std::floor(metres / TileMetres)); };

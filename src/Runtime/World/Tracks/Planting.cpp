@@ -21,6 +21,9 @@ constexpr Proportions ProportionsOf(SceneryKind kind) {
     case Bush: return {12, 12, 0};
     case Flag: return {42, 6, 0};
     case Bale: return {8, 8, 0};
+    case Crowd: return {20, 34, 0};
+    case Tent: return {38, 30, 20};
+    case Landmark: return {150, 45, 26};
     default: return {24, 12, 0};
     }
 }
@@ -47,12 +50,33 @@ constexpr float NearestSolid = 95;
 constexpr float Farthest = 950;
 constexpr float SignedRadius = 560;
 constexpr float FlaggedJumpHeight = 9;
+constexpr float CrowdSetback = 48;
+constexpr float TentSetback = 125;
+constexpr float LandmarkSetback = 190;
+constexpr float LandmarkSpacing = 1900;
 
 void Plant(Track& track, SceneryKind kind, Vector point, Vector forward, float scale = 1) {
     const Proportions size = ProportionsOf(kind);
     point.Y = track.GroundHeight(point);
     track.Props.push_back(
         {kind, Standing(point, forward), size.Height * scale, size.Radius * scale, size.SolidRadius * scale});
+}
+
+/// Faces the road from one side (-1 or 1), in place of what grew there. Nothing is built on a slope or another road.
+void Build(Track& track, SceneryKind kind, float distance, float side, float setback) {
+    const TrackSample sample = track.SampleAt(distance);
+    const float offset = side * (sample.HalfWidth + setback);
+    const Vector point = sample.PointAt(offset);
+    const float radius = ProportionsOf(kind).Radius;
+    const auto rise = [&](Vector way) {
+        return std::abs(track.GroundHeight(point + way * radius) - track.GroundHeight(point - way * radius));
+    };
+    if (std::abs(track.Locate(point).Offset) < std::abs(offset) - 1 || rise(VectorX) + rise(VectorZ) > radius * 0.6F)
+        return;
+    std::erase_if(track.Props, [&](const Scenery& prop) {
+        return prop.Kind <= Bush && Level(prop.Matrix.Translation - point).Length() < radius + prop.Radius;
+    });
+    Plant(track, kind, point, sample.Right * side);
 }
 
 void PlantPlot(Track& track, int column, int row) {
@@ -96,6 +120,22 @@ void MarkRoadside(Track& track) {
     }
 }
 
+void BuildVenue(Track& track) {
+    for (const float side : {-1.0F, 1.0F}) {
+        for (const float distance : {-135.0F, -65.0F, 65.0F, 135.0F, 205.0F})
+            Build(track, Crowd, distance, side, CrowdSetback);
+        for (const float distance : {-110.0F, 120.0F, 260.0F})
+            Build(track, Tent, distance + side * 30, side, TentSetback);
+    }
+    for (const Matrix34& spot : track.PhotoSpots) {
+        const TrackPosition position = track.Locate(spot.Translation);
+        for (const float ahead : {0.0F, 70.0F})
+            Build(track, Crowd, position.Distance + ahead, std::copysign(1.0F, position.Offset), CrowdSetback);
+    }
+    for (float distance = LandmarkSpacing / 2; distance < track.Length; distance += LandmarkSpacing)
+        Build(track, Landmark, distance, track.SampleAt(distance).RacingLine > 0 ? -1 : 1, LandmarkSetback);
+}
+
 } // namespace
 
 void PlantScenery(Track& track) {
@@ -103,6 +143,7 @@ void PlantScenery(Track& track) {
         for (int column = 0; column + PlotCells < track.Land.Columns; column += PlotCells)
             PlantPlot(track, column, row);
     MarkRoadside(track);
+    BuildVenue(track);
 }
 
 } // namespace Korvane::Runtime

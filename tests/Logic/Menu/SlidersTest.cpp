@@ -1,0 +1,147 @@
+#include "Logic/Menu/Elements/MenuSlider.h"
+#include "Logic/Menu/Elements/MenuSliderItem.h"
+#include "Logic/Menu/Elements/Switch.h"
+#include "Logic/Menu/Support/MenuSpinner.h"
+#include "Logic/Menu/Support/SettingSlider.h"
+#include "Support/Stage.h"
+
+namespace Korvane {
+namespace {
+
+class SlidersTest : public Testing::StageTest {
+protected:
+    SlidersTest() { OnStage().PassSidewaysKeysToSelection(); }
+};
+
+TEST_F(SlidersTest, AValueBarGlidesToItsSnappedValueAndFadesWhenTooShortToDraw) {
+    auto& bar = Add<MenuElements::MenuSlider>(Templates::StatBar, "", "", SliderRange{.Max = 5});
+    const struct {
+        double Value;
+        float Width, Opacity;
+    } cases[] = {{3.5, 140, 1}, {6, 200, 1}, {1.75, 80, 1}, {0.5, 33, 20.0f / 33}, {0, 33, 0}};
+    for (const auto& shown : cases) {
+        bar.SetValue(2);
+        Frames(3);
+        bar.SetValue(shown.Value);
+        Run("wait 0.7");
+        EXPECT_NEAR(View(bar.SliderPanel).Area.Width, shown.Width, 0.01) << shown.Value;
+        EXPECT_NEAR(View(bar.SliderPanel).Tint.A, shown.Opacity, 0.001) << shown.Value;
+    }
+}
+
+TEST_F(SlidersTest, ABoundBarWritesItsSettingByKeyWheelAndDrag) {
+    Run("var Level 0.33\nvar Broken loud");
+    auto& bar = Add<MenuElements::MenuSlider>(Templates::Slider, "", "Level", SliderRange{.Precision = 0.05});
+    Add<MenuElements::MenuSlider>(Templates::Slider, "", "Broken", SliderRange{});
+    EXPECT_EQ(Setting("Level"), "0.35");
+    EXPECT_EQ(Setting("Broken"), "loud");
+
+    PointAt(Along(bar.Item, 0.1f));
+    Run("tap QVK_RIGHT");
+    EXPECT_EQ(Setting("Level"), "0.4");
+    Host.Layouts.ScrollPointer(240);
+    EXPECT_EQ(Setting("Level"), "0.3");
+
+    // The wheel's glide is still under way when the drag begins.
+    Drag(Along(bar.ClickableArea, 0.1f), Along(bar.ClickableArea, 0.75f));
+    PointAt(Along(bar.ClickableArea, 0.2f));
+    Run("wait 1");
+    EXPECT_EQ(Setting("Level"), "0.75");
+    EXPECT_FLOAT_EQ(View(bar.SliderPanel).Area.Width, bar.SliderMaxWidth * 0.75f);
+}
+
+TEST_F(SlidersTest, TheOptionSliderKeepsItsSelectionAmongTheOptions) {
+    ModeOption& opponents = Game.Data.SingleRace.Configuration->Opponents;
+    auto& slider = Add<MenuElements::MenuSliderItem>(Templates::OptionSlider, "", opponents, Colors::DarkRed);
+    EXPECT_TRUE(Shows("5"));
+    PointAt(Along(slider.Item, 0.1f));
+    Run("tap QVK_RIGHT\ntap QVK_RIGHT");
+    Host.Layouts.ScrollPointer(-360);
+    EXPECT_EQ(opponents.Selection, 2);
+    EXPECT_TRUE(Shows("7"));
+
+    ClickAt(ViewOf(slider, "LeftButtonInside").GetCentre());
+    EXPECT_EQ(opponents.Selection, 1);
+    Drag(Along(slider.ClickableArea, 0.5f), Along(slider.ClickableArea, -1));
+    EXPECT_EQ(opponents.Selection, 0);
+
+    constexpr std::string_view OnlyOne[] = {"alone"};
+    ModeOption single{.Options = OnlyOne, .Selection = 4};
+    Add<MenuElements::MenuSliderItem>(Templates::OptionSlider, "", single, Colors::DarkRed).Left();
+    EXPECT_EQ(single.Selection, 0);
+    EXPECT_TRUE(Shows("alone"));
+}
+
+TEST_F(SlidersTest, TheOlderSliderStepsDownOnAPressAndFollowsItsHooks) {
+    Run("var Level 4.6");
+    auto& slider = Add<MenuSlider>({"Support\\Slider.qvMenu"}, "", "Level", SliderRange{.Max = 10, .MaxPerc = 0.8});
+    EXPECT_EQ(Setting("Level"), "5");
+    ClickAt(Along(slider.Item, 0.1f));
+    slider.MouseScroll(240);
+    EXPECT_EQ(Setting("Level"), "4");
+    slider.Select();
+    slider.MouseScroll(240);
+    EXPECT_TRUE(Shows("2"));
+    slider.MouseClick({9999, 0});
+    EXPECT_FALSE(slider.Right());
+    EXPECT_EQ(Setting("Level"), "8");
+}
+
+TEST_F(SlidersTest, TheSpinnerWrapsAndItsArrowsStepOnlyForAnOwnerThatListens) {
+    Run("var Letter d");
+    const std::vector<SpinnerChoice> choices{{"button_yes", "a"}, {"", "b"}, {"button_no", "c"}};
+    auto& spinner = Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", choices);
+    ClickAt(ViewOf(spinner, "CheckArea_Right").GetCentre());
+    EXPECT_EQ(Setting("Letter"), "c");
+    spinner.OnClicked = [] {};
+    Run("tap QVK_MOUSE0");
+    EXPECT_TRUE(Shows("Yes"));
+    Run("tap QVK_LEFT");
+    EXPECT_EQ(Setting("Letter"), "c");
+
+    Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", std::vector<SpinnerChoice>{}).Right();
+    EXPECT_EQ(Setting("Letter"), "c");
+}
+
+class SwitchTest : public Testing::StageTest {
+protected:
+    SwitchTest() { Run("wait 1.1"); }
+
+    SteeringControls Saved() {
+        const SteeringControls chosen = std::exchange(Controls, SteeringControls::Tilt);
+        Game.Data.ReadGameSettings();
+        return std::exchange(Controls, chosen);
+    }
+
+    SteeringControls& Controls = Game.Data.ActiveControls;
+    MenuElements::Switch& Steering = Add<MenuElements::Switch>(Templates::Switch, "Steering", "Buttons", "Tilt");
+};
+
+TEST_F(SwitchTest, KeysMoveAndSaveItOnlyWhileItIsSelectedAndIdle) {
+    Run("tap QVK_RIGHT");
+    EXPECT_EQ(Controls, SteeringControls::Tilt);
+    Run("tap QVK_DOWN\ntap QVK_RIGHT");
+    EXPECT_EQ(Saved(), SteeringControls::OnScreenButtons);
+    Run("tap QVK_LEFT\ntap QVK_RIGHT");
+    EXPECT_EQ(Controls, SteeringControls::Tilt);
+    Run("wait 0.9\ntap QVK_RIGHT");
+    EXPECT_EQ(Controls, SteeringControls::OnScreenButtons);
+}
+
+TEST_F(SwitchTest, TheBlockLiesAtTheChosenLabelAndTakesADragOfMoreThanTwenty) {
+    const Point block = Host.Layouts.FindText("Tilt")->GetCentre();
+    Drag(block, {block.X + 19.5f, block.Y});
+    PointAt({block.X + 60, block.Y});
+    Frames(3);
+    EXPECT_EQ(Controls, SteeringControls::Tilt);
+    Drag(block, {block.X + 21, block.Y});
+    EXPECT_EQ(Saved(), SteeringControls::OnScreenButtons);
+
+    Run("wait 1.1");
+    const Point moved = Host.Layouts.FindText("Buttons")->GetCentre();
+    Drag(moved, {moved.X - 21, moved.Y});
+    EXPECT_EQ(Controls, SteeringControls::Tilt);
+}
+
+} // namespace
+} // namespace Korvane

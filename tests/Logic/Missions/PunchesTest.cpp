@@ -1,0 +1,134 @@
+#include "Support/TestRace.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Testing {
+namespace {
+
+using namespace testing;
+
+/// How many frames pass until the condition holds; none when it does not within the limit.
+std::optional<int> FramesUntil(TestRace& game, int limit, const std::function<bool()>& condition) {
+    for (int frames = 0; frames <= limit; ++frames) {
+        if (condition())
+            return frames;
+        game.Frames(1);
+    }
+    return std::nullopt;
+}
+
+TEST(Crashes, ARiderComesBackAndIsProtectedForThreeSeconds) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    for (const bool hostRespawns : {false, true}) {
+        RacePlayer& rider = game.Rider(hostRespawns);
+        const auto seated = [&] { return !rider.Character->IsRagdoll(); };
+        game.Race().Fall(rider.Car);
+        game.Frames(59);
+        EXPECT_FALSE(seated());
+        if (hostRespawns)
+            game.Race().Respawned(rider.Car);
+        EXPECT_TRUE(FramesUntil(game, hostRespawns ? 0 : 61, seated));
+
+        game.Race().Fall(rider.Car);
+        EXPECT_TRUE(seated());
+        EXPECT_EQ(FramesUntil(game, 200, [&] { return !rider.Invulnerable; }), 180);
+    }
+}
+
+TEST(Crashes, AHardCollisionCrashesTheSlowerRider) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    for (const auto& [speed, crashes] : {std::pair{90.0f, false}, {110.0f, true}}) {
+        game.Human().Car->SetVelocity(game.Human().Car->GetMatrix().Direction * -speed);
+        game.Rider(1).Car->SetVelocity(VectorZero);
+        game.Race().CarCollide(game.Human(), game.Rider(1));
+        EXPECT_EQ(game.Rider(1).Invulnerable, crashes);
+        EXPECT_FALSE(game.Human().Invulnerable);
+    }
+}
+
+TEST(Punches, TheHumanThrowsOffWhoeverIsWithinReachOnThatSide) {
+    const struct {
+        float Distance;
+        bool TutorialDone;
+        bool Hits;
+    } cases[] = {{24, true, true}, {-24, true, true}, {45, true, false}, {24, false, false}};
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    for (const auto& test : cases) {
+        game.Restart();
+        game.Data.HitTutorialDone = test.TutorialDone;
+        game.GoAndPark();
+        game.PutBesideHuman(1, test.Distance);
+        game.Run("hold QVK_G\nrelease QVK_G");
+        const auto frames = FramesUntil(game, 90, [&] { return game.Rider(1).Character->IsRagdoll(); });
+        EXPECT_EQ(frames, test.Hits ? std::optional(34) : std::nullopt) << test.Distance;
+        EXPECT_THAT(game.Shown.Calls, Contains("ShowHitMessage").Times(test.Hits));
+    }
+}
+
+TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.Data.HitTutorialDone = true;
+    game.GoAndPark();
+    game.PutBesideHuman(1, 14);
+    RacePlayer& opponent = game.Rider(1);
+    // Only the game's clocks run, so the vehicles stay side by side at whatever speed they are given.
+    const auto countChancesUntilHit = [&](float speed) {
+        opponent.Car->SetVelocity(opponent.Car->GetMatrix().Direction * -speed);
+        int chances = 0;
+        for (int tick = 0; tick < 300 * TicksPerSecond && !game.Human().Invulnerable; ++tick) {
+            const bool rested = opponent.CanHit;
+            game.Engine.PhysicsThread.Select(1);
+            game.Engine.PostPhysicsThread.Select(1);
+            chances += rested && !opponent.CanHit;
+        }
+        return chances;
+    };
+    EXPECT_THAT(countChancesUntilHit(170), AllOf(Ge(300 / 9), Le(300 / 3)));
+    EXPECT_FALSE(game.Human().Invulnerable);
+    countChancesUntilHit(190);
+    EXPECT_TRUE(game.Human().Invulnerable);
+    EXPECT_THAT(game.Shown.Calls, Not(Contains("ShowHitMessage")));
+}
+
+TEST(Punches, TheTutorialShowsOnceBesideAnOpponentAndTheAutopilotClosesIt) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    game.PutBesideHuman(1, 15);
+    EXPECT_EQ(FramesUntil(game, 130, [&] { return game.Screen() == "HitTutorialMenu"; }), 121);
+    EXPECT_TRUE(game.Host.IsPaused());
+    EXPECT_TRUE(TestGame({.Saves = game.Saves}).Data.HitTutorialDone);
+
+    MenuScreen& tutorial = *game.Game.MenuSystem.ActiveMenu.Get();
+    tutorial.OnKeys(game.Game.MenuSystem.Keys.BackButtons, [&] {
+        tutorial.Later([&]() -> Thread {
+            co_await Wait(0.1);
+            game.Race().HideHitTut();
+        });
+    });
+    game.Run("autopilot on\nwait 1.5");
+    EXPECT_EQ(game.Screen(), "");
+    EXPECT_FALSE(game.Host.IsPaused());
+}
+
+TEST(Punches, TheTutorialWaitsForAnOpponentWithinItsBox) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    game.Frames(125);
+    for (const auto& [offset, shows] :
+         {std::pair{Vector{21, 0, 0}, false}, {{0, 0, -21}, false}, {{19, 0, 19}, true}}) {
+        game.Rider(1).Car->SetMatrix(game.Human().Car->GetMatrix().Translate(offset));
+        game.Frames(1);
+        EXPECT_EQ(game.Data.HitTutorialDone, shows);
+    }
+}
+
+} // namespace
+} // namespace Korvane::Testing
