@@ -1,7 +1,8 @@
 #include "Logic/Online/Lobby_Connecting.h"
 
-#include "Logic/Missions/MenuMission.h"
+#include "Logic/Missions/Races.h"
 #include "Logic/Screens/FrameScreen.h"
+#include "Logic/Screens/RaceExits.h"
 
 namespace Korvane {
 namespace {
@@ -22,12 +23,7 @@ private:
         if (!Racing.GetRaceMission())
             return Goto(Screens::MainMenu);
         BeginLeaving();
-        Engine.SetPaused(false);
-        Engine.LoadScene("Empty", [&context = Context] {
-            context.Engine.Host.Layouts.ClearMenuStack();
-            MenuMission::Begin(context.Racing);
-            context.Open(Screens::MainMenu);
-        });
+        LeaveRace(Context, [](ScreenContext& context) { context.Open(Screens::MainMenu); });
     }
 };
 

@@ -50,6 +50,7 @@ Endpoint::Endpoint(ENetHost* host) : Host(host) {
 }
 
 Endpoint::~Endpoint() {
+    enet_host_flush(Host); // A peer that has been hung up on is told only by what is already queued.
     for (const auto& [handle, peer] : Peers)
         enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(Host);

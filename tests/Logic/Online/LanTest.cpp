@@ -72,6 +72,7 @@ protected:
     Lan() {
         Game.Host.Network.LocalAddress = Address;
         Game.Host.Settings.Var("ServerAddress", Address);
+        Game.Host.Network.Patience = 1h; // A goodbye that is lost must not pass for one that is heard.
         Host.emplace(Game.Engine);
         Host->SetFunction("Say", [this](Connection sender, std::string_view data) {
             Heard.emplace_back(data);
