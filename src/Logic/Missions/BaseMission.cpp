@@ -84,10 +84,10 @@ void BaseMission::Start() {
 }
 
 void BaseMission::StartCountdown() {
-    Engine.PhysicsThread.Run(Lifetime, [this] { return CountDown(); });
+    Engine.PhysicsThread.Run(Lifetime, [this] { return CountDownToGo(); });
 }
 
-Thread BaseMission::CountDown() {
+Thread BaseMission::CountDownToGo() {
     for (int step = CountdownSteps; step > 0; --step) {
         Countdown(step);
         co_await Wait(TicksPerSecond);

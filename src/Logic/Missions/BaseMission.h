@@ -119,7 +119,7 @@ protected:
 
 private:
     void Ride(RacePlayer& human, double elapsedTime);
-    Thread CountDown();
+    Thread CountDownToGo();
     void Countdown(int step);
     Thread AllowHitsSoon(RacePlayer& rider);
     Thread OpenPunchWindow();

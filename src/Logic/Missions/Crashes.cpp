@@ -34,8 +34,10 @@ void Crashes::CarCollide(RacePlayer& rider, RacePlayer& other) {
     if (rider.Invulnerable || (other.CrashCauser && !causer->Human))
         return;
     const float lead = rider.Car->GetLocalSpeed() - other.Car->GetLocalSpeed();
-    if (std::abs(lead) > CrashingSpeedDifference)
-        lead < 0 ? CarCrash(rider, causer) : CarCrash(other, &rider);
+    if (lead < -CrashingSpeedDifference)
+        CarCrash(rider, causer);
+    else if (lead > CrashingSpeedDifference)
+        CarCrash(other, &rider);
 }
 
 void Crashes::KnockOut(RacePlayer& rider) {

@@ -18,7 +18,10 @@ void KnockOutMission::UpdateLapCounter(RaceHud& hud) const {
 
 void KnockOutMission::Update(double elapsedTime) {
     // Once it is over, the list of riders is the result and must not be sorted again.
-    IsOver() ? ShowTimes() : RankedMission::Update(elapsedTime);
+    if (IsOver())
+        ShowTimes();
+    else
+        RankedMission::Update(elapsedTime);
 }
 
 bool KnockOutMission::Checkpoint(const VehicleRef& car) {

@@ -32,8 +32,7 @@ bool LapMission::JudgeLap(RacePlayer& rider) {
         return false;
 
     HandToAutopilot(Engine, rider);
-    if (Data.ActiveGameMode)
-        Data.ActiveGameMode->Win(IndexInTable(Players, &rider), 0, false);
+    Data.ActiveGameMode->Win(IndexInTable(Players, &rider), 0, false);
     StartPhotoshootCam(rider);
     return true;
 }

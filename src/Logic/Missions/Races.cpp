@@ -24,8 +24,7 @@ void Races::ResetOverlays() {
 }
 
 Mission& Races::GetActiveRace() const {
-    // `ScriptRefresh` forgets the mode under a running race, whose times then go where nothing keeps them.
-    return (Data.ActiveGameMode ? *Data.ActiveGameMode : Data.Test).GetActiveRace();
+    return Data.ActiveGameMode->GetActiveRace();
 }
 
 void Races::StopEndRaceCamera() {

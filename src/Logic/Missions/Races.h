@@ -21,7 +21,7 @@ public:
 
     /// `ActiveMission` while it runs a race; null in the menus.
     BaseMission* GetRaceMission() const { return ActiveMission ? ActiveMission->AsRace() : nullptr; }
-    /// The race that is chosen in the active game mode.
+    /// The race that is chosen in the active game mode. Whoever starts a race has chosen a mode.
     Mission& GetActiveRace() const;
     /// Ends the cycling camera of a finished race, if one was ever started.
     void StopEndRaceCamera();

@@ -80,7 +80,10 @@ void StartingGrid::CreateOpponent(const OpponentEntry& entry, bool collides) {
     RacePlayer& rider = Field.AddPlayer(World.ReplayCar(entry.Car, entry.Skin));
     rider.Car->LoadReplay(ghost + "1");
     rider.Car->LoadReplay(ghost + "2");
-    collides ? rider.Car->EnableCollision() : rider.Car->DisableCollision();
+    if (collides)
+        rider.Car->EnableCollision();
+    else
+        rider.Car->DisableCollision();
     World.GetEntityScene().AddEntity(rider.Car);
     rider.Character = World.CreateCharacter(rider.Car, entry.Character, entry.CharacterSkin);
     SeatRider(Engine, rider, "DRIVER");

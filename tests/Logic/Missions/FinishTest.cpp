@@ -24,6 +24,23 @@ void Pass(TestRace& game, int slot, int checkpoints) {
         game.Events.HUD_Checkpoint(game.Rider(slot).Car);
 }
 
+/// Reports the rider's lap, and gives the files of the sounds that it sets off.
+std::vector<std::string> ListenToLap(TestRace& game, int slot) {
+    game.Events.HUD_Lap(&game.Rider(slot));
+    game.Frames(1);
+    std::vector<std::string> sounds;
+    for (const auto& voice : game.Host.Audio.GetVoices()) {
+        if (!voice->IsLooping())
+            sounds.push_back(voice->FileName);
+    }
+    return sounds;
+}
+
+/// Any recording of that line.
+auto Speech(const std::string& line) {
+    return MatchesRegex("audio.Speech." + line + "_[0-9]+\\.wav");
+}
+
 TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
     TestRace game;
     game.Load(game.Data.SingleRace, 2, 3);
@@ -53,6 +70,28 @@ TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
     EXPECT_EQ(race.HighestPos, 1);
     EXPECT_EQ(race.LapScores.size(), 3u);
     EXPECT_EQ(race.GetCurrentTrackScore("1"), 184);
+}
+
+TEST(LapRace, AnnouncesTheHumansLapsAndPlaysTheJingleOfItsPlace) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 2, 3);
+    game.GoAndPark();
+    EXPECT_THAT(ListenToLap(game, 1), IsEmpty());
+    EXPECT_THAT(ListenToLap(game, 0), ElementsAre(Speech("Lap")));
+    EXPECT_THAT(ListenToLap(game, 0), ElementsAre(Speech("FinalLap")));
+    game.PutInOrder({0, 1, 2});
+    EXPECT_THAT(ListenToLap(game, 0), ElementsAre(Speech("Won"), "ZEL_Finish1.wav"));
+
+    const auto finishBehind = [&](std::initializer_list<int> opponents) {
+        game.Load(game.Data.SingleRace, 2);
+        game.GoAndPark();
+        for (const int slot : opponents)
+            EXPECT_THAT(ListenToLap(game, slot), IsEmpty());
+        game.PutInOrder({0, 1, 2});
+        return ListenToLap(game, 0);
+    };
+    EXPECT_THAT(finishBehind({2}), ElementsAre("ZEL_Finish.wav"));
+    EXPECT_THAT(finishBehind({1, 2}), IsEmpty());
 }
 
 TEST(LapRace, ATournamentRaceScoresOnceHoweverOftenItIsRestarted) {
