@@ -10,13 +10,12 @@ BasicScreen::BasicScreen(ScreenContext& context, const ScreenClass& screenClass,
       Data(context.Data), Racing(context.Racing), Exit(hiding) {}
 
 void BasicScreen::Refresh() {
-    if (Context.Open(Class, PreviousMenu))
-        Hide(Main);
+    Context.Open(Class, PreviousMenu);
+    Hide(Main);
 }
 
 void BasicScreen::HandOver(const ScreenClass& target, const ScreenClass* previous) {
-    if (!Context.Open(target, previous))
-        return;
+    Context.Open(target, previous);
     if (Exit == Hiding::AtOnce)
         Hide(Main);
     else

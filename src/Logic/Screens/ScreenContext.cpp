@@ -19,14 +19,8 @@ ScreenContext::ScreenContext(Core& engine, GameData& data, Menus& menus, Races& 
     Engine.Commands.Define("open", "SCREEN", [this](const std::string& name) { OpenByName(name); });
 }
 
-bool ScreenContext::Open(const ScreenClass& target, const ScreenClass* previous) {
-    if (target.Build)
-        MenuSystem.ActiveMenu = target.Build(*this, previous);
-    else if (const auto builder = Builders.find(&target); builder != Builders.end())
-        MenuSystem.ActiveMenu = builder->second(previous);
-    else
-        return false;
-    return true;
+void ScreenContext::Open(const ScreenClass& target, const ScreenClass* previous) {
+    MenuSystem.ActiveMenu = target.Build ? target.Build(*this, previous) : Builders.at(&target)(previous);
 }
 
 void ScreenContext::AddClasses(std::span<const ScreenClass* const> classes) {
@@ -65,8 +59,7 @@ void ScreenContext::OpenByName(const std::string& name) {
     Require(**found);
 
     const std::shared_ptr<MenuScreen> replaced[] = {MenuSystem.ActiveMenu.Share(), MenuSystem.PrevMenu.Share()};
-    if (!Open(**found, &Screens::MainMenu))
-        throw CommandError(name + " cannot be opened by name");
+    Open(**found, &Screens::MainMenu);
     for (const auto& screen : replaced) {
         if (screen)
             Hide(screen->Main);
@@ -78,6 +71,7 @@ void ScreenContext::Require(const ScreenClass& screen) const {
         if (!isThere)
             throw CommandError(std::string(screen.Name) + " needs " + what);
     };
+    require(screen.Build || Builders.contains(&screen), "more than its name to be opened");
     MissionProtocol* mission = Racing.ActiveMission.Get();
     switch (screen.Needed) {
     case Needs::Nothing: break;

@@ -15,8 +15,8 @@ public:
 
     ScreenContext(Core& engine, GameData& data, Menus& menus, Races& races);
 
-    /// Builds a screen into `ActiveMenu`. False, and nothing else, for a class without a builder.
-    bool Open(const ScreenClass& target, const ScreenClass* previous = nullptr);
+    /// Builds a screen into `ActiveMenu`.
+    void Open(const ScreenClass& target, const ScreenClass* previous = nullptr);
     /// Lets "open" reach further screens.
     void AddClasses(std::span<const ScreenClass* const> classes);
     /// The same for a screen that needs more than the context to be built.

@@ -66,7 +66,8 @@ void RefreshActiveMenu(Floors& game) {
     } catch (const HostError& failure) {
         // The edited layout lacks something that its screen needs, so the old screen goes on.
         game.Engine.Print(std::string("^1") + failure.what());
-        game.MenuSystem.ActiveMenu = screen;
+        if (!game.MenuSystem.ActiveMenu)
+            game.MenuSystem.ActiveMenu = screen;
     }
 }
 

@@ -78,7 +78,7 @@ TEST(FirstScreens, OpenRefusesUnknownScreensAndThoseThatLackTheirData) {
                                             {"OfRace", "", Build<ConfirmMenu>, Needs::Race}};
     TestGame game;
     game.Game.FrontEnd.AddClasses(std::array{&Needy[0], &Needy[1], &Needy[2]});
-    for (const std::string name : {"Nowhere", "OfMode", "OfTournament", "OfRace"})
+    for (const std::string name : {"Nowhere", "UnlockMenu", "OfMode", "OfTournament", "OfRace"})
         EXPECT_THROW(game.Run("open " + name), CommandError) << name;
     EXPECT_EQ(game.Screen(), "IntroMenu");
     game.Game.Data.StartCareer(CAREERDIFFICULTY_ROOKIE);

@@ -1,115 +1,127 @@
-#include "Logic/Utils/Formatting.h"
-#include "Support/Stage.h"
+#include "Logic/Screens/RaceStrip.h"
+#include "Support/TestGame.h"
 
-namespace Korvane {
+#include <gmock/gmock.h>
+
+namespace Korvane::Testing {
 namespace {
 
-using Testing::TestGame;
+/// A game on the track select of a single race.
+class RaceChoiceTest : public testing::Test, public TestGame {
+protected:
+    using TestGame::Run;
 
-constexpr float ScreenMiddle = 683;
+    RaceChoiceTest() {
+        Data.SingleRace.MakeRacesAvailable();
+        Run("open GameModeSelect\ntap QVK_RETURN");
+    }
 
-void OpenTrackSelect(TestGame& game, std::string_view mode = "Single Race") {
-    game.Run("open GameModeSelect");
-    game.Click(mode);
+    void ReopenOn(int track) {
+        Tracks.ActiveRace = &Tracks.Races[track];
+        Run("open TrackSelect");
+    }
+    float StripX() const { return Host.Layouts.FindItem("ChapterItems")->GetPos().X; }
+    bool ShowsVehicle(int index) const { return Shows(Engine.Translate(Data.KorvaneCar.Cars[index]->Title)); }
+
+    Chapter& Tracks = *Data.SingleRace.GetChapter(0);
+};
+
+TEST_F(RaceChoiceTest, KeysAndArrowsStepThroughTheTracksWithoutWrapping) {
+    Run("tap QVK_LEFT");
+    EXPECT_EQ(Tracks.ActiveRace, &Tracks.Races[0]);
+    Run("tap QVK_RIGHT");
+    EXPECT_GT(StripX(), -200);
+    ClickAt(View("RightButton").GetCentre());
+    Run("wait 2");
+    EXPECT_TRUE(Shows(Tracks.Races[2].Description));
+    EXPECT_NEAR(StripX(), -464, 0.1);
+
+    ReopenOn(14);
+    EXPECT_EQ(StripX(), -232 * 14);
+    Run("tap QVK_RIGHT");
+    EXPECT_EQ(Tracks.ActiveRace, &Tracks.Races[14]);
 }
 
-TEST(TrackSelect, KeysAndArrowsStopAtTheEndsAndTheChoiceIsFoundAgain) {
-    TestGame game;
-    OpenTrackSelect(game);
-    game.Run("tap QVK_LEFT");
-    EXPECT_EQ(game.Data.SingleRace.GetActiveRace().Name, "Race1-5");
-    game.Run("hold QVK_RIGHT\nwait 2\nrelease QVK_RIGHT");
-    EXPECT_EQ(game.Data.SingleRace.GetActiveRace().Name, "Race1-9");
-    game.ClickAt(game.View("LeftButton").GetCentre());
+TEST_F(RaceChoiceTest, TheStripFollowsADragAndAFlingCarriesItFiveStepsFurther) {
+    const struct {
+        int From;
+        float SlowDrag, LastStep;
+        int To;
+    } cases[] = {{3, 200, 0, 2},  {3, -100, 0, 3}, {3, -20, 20, 3},  {3, -30, 30, 2},
+                 {3, 0, -100, 6}, {1, 0, 400, 0},  {13, 0, -400, 14}};
+    for (const auto& [from, slowDrag, lastStep, to] : cases) {
+        SCOPED_TRACE(testing::Message() << from << ' ' << slowDrag << ' ' << lastStep);
+        ReopenOn(from);
+        const Point start{683, View("ChapterItems").GetCentre().Y};
+        PointAt(start);
+        Run("hold QVK_MOUSE0");
+        PointAt({start.X + slowDrag, start.Y});
+        Frames(3);
+        EXPECT_NEAR(StripX(), RaceStrip::GetPanelX(from) + slowDrag, 0.1);
 
-    game.Run("tap QVK_DOWN\ntap QVK_RIGHT\ntap QVK_RETURN");
-    EXPECT_EQ(game.Screen(), "CarSelect");
-    EXPECT_EQ(game.Data.SingleRace.Configuration->Opponents.GetNumber(), 7);
-    game.Run("tap QVK_ESCAPE\nwait 1");
-    EXPECT_NEAR(game.Host.Layouts.FindText("Rattler's Coil").value().GetCentre().X, ScreenMiddle, 1);
-}
-
-TEST(TrackSelect, AFlingCountsAsFiveMoreStepsAndSettlesOnATile) {
-    struct Fling {
-        float LastStep;
-        int Chosen;
-    };
-    for (const auto [lastStep, chosen] : {Fling{20, 3}, {30, 2}, {-30, 4}, {300, 0}}) {
-        TestGame game;
-        Chapter& chapter = *game.Data.SingleRace.ActiveChapter;
-        chapter.ActiveRace = chapter.GetRace(3);
-        OpenTrackSelect(game);
-        const float y = game.View("ChapterItems").GetCentre().Y;
-        game.PointAt({ScreenMiddle, y});
-        game.Run("hold QVK_MOUSE0");
-        for (const float x : {ScreenMiddle - lastStep, ScreenMiddle}) {
-            game.PointAt({x, y});
-            game.Frames(1);
-        }
-        game.Run("release QVK_MOUSE0\nwait 1.2");
-        EXPECT_EQ(chapter.ActiveRace, chapter.GetRace(chosen)) << lastStep;
-        EXPECT_NEAR(game.Host.Layouts.FindText(chapter.ActiveRace->Title).value().GetCentre().X, ScreenMiddle, 0.1);
+        PointAt({start.X + slowDrag + lastStep, start.Y});
+        Frames(1);
+        Run("release QVK_MOUSE0\nwait 1.1");
+        EXPECT_EQ(Tracks.ActiveRace, &Tracks.Races[to]);
+        EXPECT_NEAR(StripX(), RaceStrip::GetPanelX(to), 0.01);
     }
 }
 
-TEST(TrackSelect, ShowsTheBestTimesAndRefusesALockedRace) {
-    TestGame game;
-    Chapter& chapter = *game.Data.TimeAttack.ActiveChapter;
-    for (const double seconds : {70, 60, 80}) {
-        chapter.Races[0].AddLapScore({.Score = seconds, .VisualScore = FormatTime(seconds)});
-        chapter.Races[0].AddTrackScore({.Score = seconds + 1, .VisualScore = FormatTime(seconds + 1)}, "1");
+TEST_F(RaceChoiceTest, ATrackShowsItsBestTimesAndALockedOneLeadsNowhere) {
+    Mission& race = Tracks.Races[1];
+    for (const HighScore& time :
+         {HighScore{.Score = 61, .VisualScore = "1:01.000"}, HighScore{.Score = 62, .VisualScore = "1:02.000"}}) {
+        race.AddLapScore(time);
+        race.AddTrackScore(time, "1");
     }
-    chapter.Races[1].Available = false;
-    OpenTrackSelect(game, "Time Attack");
-    EXPECT_TRUE(game.Shows("Lap record  1:00.000") && game.Shows("Track record  1:01.000"));
-    EXPECT_FALSE(game.Shows("Opponents"));
-    game.Run("tap QVK_RIGHT\ntap QVK_RETURN");
-    EXPECT_EQ(game.Screen(), "TrackSelect");
-    EXPECT_TRUE(game.Shows("Lap record  -:--.---"));
+    race.Available = false;
+    EXPECT_TRUE(Shows("Lap record  -:--.---") && Shows("Track record  -:--.---"));
+    Run("tap QVK_RIGHT\ntap QVK_RETURN");
+    EXPECT_TRUE(Shows("Lap record  1:01.000") && Shows("Track record  1:01.000"));
+    Click("Proceed");
+    EXPECT_EQ(Screen(), "TrackSelect");
+    Run("tap QVK_RIGHT\ntap QVK_RETURN");
+    EXPECT_EQ(Screen(), "CarSelect");
 }
 
-TEST(CarSelect, BothCarouselsWrapAndKeepOnePreviewUntilTheScreenIsLeft) {
-    TestGame game;
-    const WorldService& world = game.Engine.Host.World;
-    OpenTrackSelect(game);
-    game.Run("tap QVK_RETURN\ntap QVK_LEFT\ntap QVK_UP\ntap QVK_LEFT");
-    EXPECT_TRUE(game.Shows("Nightplough 550"));
-    EXPECT_EQ(game.Data.SelectedCharacter, game.Data.Characters.back());
+TEST_F(RaceChoiceTest, TheOpponentsAreChosenInEveryModeButTimeAttack) {
+    EXPECT_TRUE(Shows("Opponents"));
+    Run("tap QVK_DOWN\ntap QVK_RIGHT\ntap QVK_RETURN");
+    EXPECT_EQ(Data.SingleRace.Configuration->Opponents.GetNumber(), 7);
+    EXPECT_EQ(Tracks.ActiveRace, &Tracks.Races[0]);
+    EXPECT_EQ(Screen(), "CarSelect");
 
-    game.Game.MenuSystem.ActiveMenu->Refresh();
-    game.Frames(1);
-    EXPECT_TRUE(game.Shows("Nightplough 550"));
-    EXPECT_TRUE(world.GetCar(0));
-    EXPECT_FALSE(world.GetCar(1));
-    game.Run("tap QVK_ESCAPE");
-    EXPECT_FALSE(world.GetCar(0));
+    Run("open GameModeSelect\nwait 2");
+    Click("Time Attack");
+    EXPECT_EQ(Screen(), "TrackSelect");
+    EXPECT_FALSE(Shows("Opponents"));
 }
 
-TEST(CarSelect, ALockedVehicleCannotStartAndNoKeyCountsDuringTheFade) {
-    TestGame game;
-    game.Data.FindCar("KorvaneCar01")->Available = false;
-    OpenTrackSelect(game);
-    game.Run("tap QVK_RETURN\ntap QVK_RETURN\nwait 1.5");
-    EXPECT_TRUE(game.Shows("Vehicle locked"));
+TEST_F(RaceChoiceTest, TheGarageWrapsItsVehiclesAndRidersAndReopensOnTheChoice) {
+    Data.SelectedCharacter = Data.Characters.front();
+    Run("tap QVK_RETURN\ntap QVK_LEFT\ntap QVK_UP\ntap QVK_LEFT\ntap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "TrackSelect");
+    EXPECT_EQ(Data.SelectedCharacter, Data.Characters.back());
 
-    game.Run("tap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_ESCAPE\ntap QVK_RETURN\nwait 1.2");
-    EXPECT_EQ(game.Engine.Host.Scenes.GetScriptName(), "Race1-5");
-    EXPECT_EQ(game.Screen(), "");
-    EXPECT_EQ(game.Data.SelectedCar->Name, "KorvaneCar02");
+    Run("tap QVK_RETURN\nRefreshActiveMenu");
+    EXPECT_TRUE(ShowsVehicle(11));
+    ClickAt(View("Right_Car").GetCentre());
+    EXPECT_TRUE(ShowsVehicle(0));
+    EXPECT_EQ(Data.SelectedCharacter, Data.Characters.back());
 }
 
-TEST(Extras, TheSwitchChoosesTheSteeringAndBothPagesLeadBack) {
-    TestGame game;
-    game.Run("open ControlsMenu\ntap QVK_UP\ntap QVK_RIGHT\ntap QVK_RETURN");
-    EXPECT_EQ(game.Data.ActiveControls, SteeringControls::OnScreenButtons);
-    for (const auto& [button, page] : {std::pair{"Gamepad", "GamepadInstructions"}, {"Credits", "ExtrasCredits"}}) {
-        game.Click(button);
-        EXPECT_EQ(game.Screen(), page);
-        EXPECT_THAT(game.RawKeys(), testing::IsEmpty());
-        game.Run("tap QVK_ESCAPE");
-        EXPECT_EQ(game.Screen(), "ControlsMenu");
-    }
+TEST_F(RaceChoiceTest, ALockedVehicleCannotStartAndNothingCountsOnceStartIsTaken) {
+    Data.KorvaneCar.Cars[1]->Available = false;
+    Run("tap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\nwait 1.5");
+    EXPECT_TRUE(Shows("Vehicle locked"));
+
+    Run("tap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "CarSelect");
+    Run("wait 1.2");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_EQ(Data.SelectedCar, Data.KorvaneCar.Cars[2]);
+    EXPECT_THAT(Run("state"), testing::HasSubstr(Tracks.Races[1].Name));
 }
 
 } // namespace
-} // namespace Korvane
+} // namespace Korvane::Testing

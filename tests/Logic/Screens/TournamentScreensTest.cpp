@@ -1,63 +1,127 @@
 #include "Logic/Screens/TournamentCompleted.h"
-#include "Support/Stage.h"
+#include "Support/TestGame.h"
 
-namespace Korvane {
+#include <gmock/gmock.h>
+
+namespace Korvane::Testing {
 namespace {
 
 using testing::HasSubstr;
-using Testing::TestGame;
+using testing::StartsWith;
 
-TEST(TournamentScreens, TheTierIsRememberedAndBackingOutEndsTheNewTournament) {
-    TestGame game;
-    game.Run("open TournamentSelect");
-    EXPECT_THAT(game.View("InfoTrack").Text, HasSubstr("5 races"));
-    game.Run("tap QVK_UP\ntap QVK_UP\ntap QVK_UP\ntap QVK_RETURN\ntap QVK_RETURN\nuntil TournamentOverview 1");
-    EXPECT_EQ(game.Data.CurrentCareerMaxRaceCount, 11);
-    EXPECT_FALSE(game.Shows("Give up"));
+class TournamentScreensTest : public testing::Test, public TestGame {
+protected:
+    using TestGame::Run;
 
-    game.Run("tap QVK_ESCAPE\nwait 1");
-    EXPECT_TRUE(game.Shows("Proceed"));
-    game.Run("tap QVK_ESCAPE\nuntil TournamentSelect 1");
-    EXPECT_FALSE(game.Data.CurrentCareerMaxRaceCount);
-    EXPECT_THAT(game.View("InfoTrack").Text, HasSubstr("11 races"));
-}
-
-TEST(TournamentScreens, AFinishedTournamentNamesItsWinnerAndEndsOnlyOnYes) {
-    TestGame game;
-    game.Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
-    for (int race = 0; race < 5; ++race)
-        game.Data.EndCareerRace(std::array{8, 1, 2});
-    game.Run("open TournamentOverview");
-    EXPECT_TRUE(game.Shows("Player 1 wins the tournament with 40 points"));
-    EXPECT_FALSE(game.Shows("Start") || game.Shows("Next race"));
-
-    game.Run("tap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_RETURN\nuntil TournamentOverview 1");
-    EXPECT_EQ(game.Data.CurrentCareerRace, 5);
-    game.Run("tap QVK_RETURN");
-    game.Click("Yes");
-    EXPECT_EQ(game.Screen(), "TournamentSelect");
-    EXPECT_FALSE(game.Data.CurrentCareerMaxRaceCount);
-}
-
-TEST(TournamentScreens, TheEndScreenHasAnAwardAndWordsForEveryPlace) {
-    struct Ending {
-        int Place;
-        std::string Picture;
-        std::string Words;
-    };
-    TestGame game;
-    for (const auto& [place, picture, words] : {Ending{1, "Gold", "won the tournament with 21 points"},
-                                                {2, "Silver", "in 2nd place with 21 points"},
-                                                {3, "Bronse", "3rd"},
-                                                {8, "Star", "8th"}}) {
-        game.Run("open TournamentCompleted");
-        static_cast<TournamentCompleted*>(game.Game.MenuSystem.ActiveMenu.Get())->SetResultData(place, 21);
-        EXPECT_THAT(game.View("VictoryImage").Image, HasSubstr(picture));
-        EXPECT_THAT(game.View("VictoryText").Text, HasSubstr(words));
-        game.Run("tap QVK_ESCAPE");
-        EXPECT_EQ(game.Screen(), "MainMenu");
+    /// The human leads with 20 points.
+    void OpenOverviewAfter(int races) {
+        Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
+        Data.CurrentCareerRace = races;
+        Data.Career_Players.back().Points = 20;
+        Run("open TournamentOverview");
     }
+    void AskToGiveUp() {
+        OpenOverviewAfter(2);
+        Run("tap QVK_LEFT\ntap QVK_RETURN");
+        ASSERT_EQ(Screen(), "ConfirmMenu");
+    }
+    float StripX() const { return Host.Layouts.FindItem("ChapterItems")->GetPos().X; }
+};
+
+TEST_F(TournamentScreensTest, ATierLeadsThroughTheGarageToTheOverviewAndGoingBackEndsIt) {
+    Run("open TournamentSelect");
+    EXPECT_THAT(View("InfoTrack").Text, StartsWith("5 races"));
+    Run("tap QVK_DOWN\ntap QVK_RETURN");
+    EXPECT_EQ(Data.CurrentCareerMaxRaceCount, 7);
+    Click("Proceed");
+    Run("until TournamentOverview 1\nwait 2");
+    EXPECT_FALSE(Shows("Give up"));
+
+    Run("tap QVK_ESCAPE\nuntil CarSelect 1\ntap QVK_ESCAPE\nuntil TournamentSelect 1");
+    EXPECT_EQ(Data.CurrentCareerMaxRaceCount, std::nullopt);
+    EXPECT_THAT(View("InfoTrack").Text, StartsWith("7 races"));
+
+    // The last box stays checked while the selection wraps on to the buttons.
+    Run("tap QVK_DOWN\ntap QVK_DOWN\ntap QVK_DOWN\ntap QVK_DOWN\ntap QVK_RETURN");
+    EXPECT_EQ(Data.CurrentCareerMaxRaceCount, 11);
+}
+
+TEST_F(TournamentScreensTest, StartRunsTheNextRaceAndIgnoresKeysDuringItsFade) {
+    OpenOverviewAfter(2);
+    EXPECT_EQ(StripX(), -464);
+    EXPECT_FALSE(View("WinnerText").Visible && !View("WinnerText").Text.empty());
+    Run("tap QVK_RETURN\ntap QVK_RETURN\ntap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "TournamentOverview");
+    Run("wait 1.2");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_THAT(Run("state"), HasSubstr(Data.CareerRaces[2].Race->Name));
+}
+
+TEST_F(TournamentScreensTest, AFinishedTournamentNamesItsWinnerAndOffersNoRace) {
+    OpenOverviewAfter(5);
+    Run("wait 2");
+    EXPECT_TRUE(Shows("Player 1 wins the tournament with 20 points"));
+    EXPECT_TRUE(Shows("Start anew"));
+    EXPECT_FALSE(Shows("Start") || Shows("Next race"));
+    EXPECT_EQ(StripX(), -232 * 4);
+    Run("tap QVK_RETURN");
+    EXPECT_EQ(Screen(), "GameModeSelect");
+    EXPECT_EQ(Data.CurrentCareerRace, 5);
+}
+
+TEST_F(TournamentScreensTest, GivingUpTakesAYes) {
+    AskToGiveUp();
+    Run("tap QVK_RETURN");
+    EXPECT_EQ(Screen(), "TournamentOverview");
+    EXPECT_EQ(Data.CurrentCareerRace, 2);
+    Run("tap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN");
+    EXPECT_EQ(Screen(), "TournamentSelect");
+    EXPECT_EQ(Data.CurrentCareerMaxRaceCount, std::nullopt);
+}
+
+TEST_F(TournamentScreensTest, ALayoutReloadDismissesTheDialog) {
+    AskToGiveUp();
+    Run("RefreshActiveMenu");
+    EXPECT_EQ(Screen(), "TournamentOverview");
+    EXPECT_FALSE(Shows("Yes"));
+    EXPECT_EQ(Data.CurrentCareerRace, 2);
+    Run("tap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "GameModeSelect");
+}
+
+TEST_F(TournamentScreensTest, TheOldScreenUnderTheDialogGoesOnWhenItsReloadedLayoutIsBroken) {
+    AskToGiveUp();
+    Saves->Write("Menu/TournamentOverview.qvMenu", R"(<Layout><Panel name="Main"/></Layout>)");
+    Host.Layouts.MenuRefresh();
+    Run("RefreshActiveMenu");
+    EXPECT_EQ(CountPrinted("SafeFrame"), 1);
+    Run("tap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "GameModeSelect");
+}
+
+TEST_F(TournamentScreensTest, TheEndScreenGivesEachPlaceItsAwardAndSuffix) {
+    const std::tuple<int, std::string, std::string> cases[] = {
+        {1, "Helmet_Gold", "Victory! You have won the tournament with 23 points."},
+        {2, "Helmet_Silver", "in 2nd place with 23 points."},
+        {3, "Helmet_Bronse", "in 3rd place with 23 points."},
+        {4, "Star_64", "in 4th place"},
+        {8, "Star_64", "in 8th place"}};
+    for (const auto& [place, picture, text] : cases) {
+        Run("open TournamentCompleted");
+        dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, 23);
+        EXPECT_THAT(View("VictoryImage").Image, HasSubstr(picture));
+        EXPECT_THAT(View("VictoryText").Text, HasSubstr(text));
+    }
+    Run("tap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "MainMenu");
+}
+
+TEST_F(TournamentScreensTest, TheGameCompletedPopupIsLeftOnlyByItsButton) {
+    Run("open GameCompletedPopup\ntap QVK_ESCAPE");
+    EXPECT_EQ(Screen(), "GameCompletedPopup");
+    Click("OK, thanks");
+    EXPECT_EQ(Screen(), "MainMenu");
 }
 
 } // namespace
-} // namespace Korvane
+} // namespace Korvane::Testing
