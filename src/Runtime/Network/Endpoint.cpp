@@ -50,6 +50,8 @@ Endpoint::Endpoint(ENetHost* host) : Host(host) {
 }
 
 Endpoint::~Endpoint() {
+    // ENet takes a peer that is being hung up on for told, although the word may still be in its queue.
+    enet_host_flush(Host);
     for (const auto& [handle, peer] : Peers)
         enet_peer_disconnect_now(peer, 0);
     enet_host_destroy(Host);
