@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Korvane {
 
@@ -34,6 +35,8 @@ public:
     virtual void CreateVideo(const VideoDeviceOptions& options) = 0;
     /// The size of the output, in pixels.
     virtual Size GetResolution() const = 0;
+    /// The display modes on offer, as texts such as "1920x1080".
+    virtual std::vector<std::string> GetVideoModes() const = 0;
 
     virtual void AddShaderDir(std::string_view folder) = 0;
     /// Adds a folder in which texture names are looked up.

@@ -13,6 +13,10 @@ void VideoState::CreateVideo(const VideoDeviceOptions& options) {
     Front->OpenVideo(options);
 }
 
+std::vector<std::string> VideoState::GetVideoModes() const {
+    return {ToText(Resolution.Width) + 'x' + ToText(Resolution.Height)};
+}
+
 TextureRef VideoState::Texture(std::string_view name) {
     auto& known = Textures[std::string(name)];
     TextureRef texture = known.lock();

@@ -24,6 +24,8 @@ public:
     void CreateWindow(const WindowOptions& options) override;
     void CreateVideo(const VideoDeviceOptions& options) override;
     Size GetResolution() const override { return Resolution; }
+    /// Only that of the output, which this host never switches.
+    std::vector<std::string> GetVideoModes() const override;
 
     void AddShaderDir(std::string_view folder) override { ShaderDirs.emplace_back(folder); }
     void AddTexDir(std::string_view folder) override { TextureDirs.emplace_back(folder); }

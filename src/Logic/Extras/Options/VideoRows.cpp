@@ -11,11 +11,12 @@ namespace {
 
 using Choices = std::vector<VideoChoice>;
 
-/// The host has one display mode, that of its output.
-Choices GetVideoModes(const VideoService& video, bool windowed) {
-    const Size output = video.GetResolution();
-    const std::string mode = ToText(output.Width) + 'x' + ToText(output.Height);
-    return {{mode, mode}, windowed ? VideoChoice{"value_Window", "Window"} : VideoChoice{"value_Desktop", "Desktop"}};
+Choices ListVideoModes(const VideoService& video, bool windowed) {
+    Choices modes;
+    for (const std::string& mode : video.GetVideoModes())
+        modes.push_back({mode, mode});
+    modes.push_back(windowed ? VideoChoice{"value_Window", "Window"} : VideoChoice{"value_Desktop", "Desktop"});
+    return modes;
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void VideoRows::Reset(const VideoService& video) {
 
     using enum PresetEffect;
     Rows = {
-        {"menu_videomodes", "InternalVideoMode", GetVideoModes(video, Windowed), Leaves},
+        {"menu_videomodes", "InternalVideoMode", ListVideoModes(video, Windowed), Leaves},
         {"menu_presets", "VideoPreset", presets, Applies},
         {"menu_pixelscale", "PixelScale", scales, Leaves},
         {"menu_alphascale", "AlphaScale", scales, Leaves},
