@@ -6,7 +6,7 @@
 namespace Korvane::Testing {
 
 /// A catalogue and a wallet, given to a game's shop. Every item costs 100 coins more than the one before it.
-class TestShop final : public ShopCatalogue, public ShopWallet {
+class TestShop final : public ShopCatalogue, public CoinWallet {
 public:
     explicit TestShop(TestGame& game) : Mode(game.Data, "Shop") {
         Stock(Bundles, "Bundle", 3);
@@ -19,7 +19,7 @@ public:
         AddModel("Characters\\Player01", "First rider", true).Paints = {"Red", "Blue", "Green"};
         AddModel("Characters\\Player09", "Ninth rider", false);
         game.Game.Extras.Shop->Vodadevo = this;
-        game.Game.Extras.Shop->Vantry = this;
+        game.Data.Vantry = this;
     }
 
     GameMode& GetGameMode() override { return Mode; }

@@ -28,6 +28,8 @@ public:
     virtual int GetCoinCount() const = 0;
     /// Calls `done` once the coins have been taken, which may be later.
     virtual void SpendCoin(int amount, std::function<void()> done) = 0;
+    /// Takes the price at once. False, and nothing taken, when the balance is too low.
+    virtual bool BuyProduct(int price) = 0;
 };
 
 /// What vehicles, races, modes and coins need of the game around them.

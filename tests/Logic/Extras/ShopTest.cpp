@@ -91,6 +91,19 @@ TEST_F(CoinShop, KeysAloneReachAPackageWhichIsBoughtAfterAQuestion) {
     EXPECT_FALSE(Stock.PaintPackages[1]->Bought);
 }
 
+TEST_F(CoinShop, SkinPackagesKeepTheirOwnSelectionAndAreBoughtFromTheGamesWallet) {
+    Open("skin_packages");
+    Click("Skin pack 2");
+    Command("paint_packages");
+    EXPECT_EQ(Described(), "About Paint pack 1");
+    Command("skin_packages");
+    for (const char* id : {"buy", "no", "yes"})
+        Command(id);
+    EXPECT_EQ(Data.Vantry->GetCoinCount(), 800);
+    EXPECT_FALSE(Shows("Skin pack 2"));
+    EXPECT_EQ(Described(), "About Skin pack 1");
+}
+
 TEST_F(CoinShop, NothingIsBoughtWhenTooDearRefusedOrLocked) {
     Open("bundles");
     const struct {

@@ -13,6 +13,7 @@ struct SlowWallet : CoinWallet {
         Coins -= amount;
         Finish = std::move(done);
     }
+    bool BuyProduct(int) override { return false; }
 
     int Coins = 10;
     std::function<void()> Finish;

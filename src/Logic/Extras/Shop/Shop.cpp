@@ -36,16 +36,15 @@ void Shop::AddCategoryLabels() {
 
 void Shop::ListenToKeys() {
     const MenuKeys& keys = MenuSystem.Keys;
-    const auto buttons = [this]() -> ShopButtons& { return Dialog.ConfirmVisible ? Dialog.Items_Confirm : Items; };
     OnKeys(
-        keys.UpButtons, [buttons] { buttons().Prev(); }, ListenerType::TimedDown);
+        keys.UpButtons, [this] { Up(); }, ListenerType::TimedDown);
     OnKeys(
-        keys.DownButtons, [buttons] { buttons().Next(); }, ListenerType::TimedDown);
+        keys.DownButtons, [this] { Down(); }, ListenerType::TimedDown);
     OnKeys(
         keys.LeftButtons, [this] { OnSidewaysKey(-1); }, ListenerType::TimedDown);
     OnKeys(
         keys.RightButtons, [this] { OnSidewaysKey(1); }, ListenerType::TimedDown);
-    OnKeys(keys.SelectButtons, [buttons] { buttons().Proceed(); });
+    OnKeys(keys.SelectButtons, [this] { Proceed(); });
     OnKeys(keys.BackButtons, [this] { Goto("back"); });
 }
 
@@ -81,8 +80,12 @@ void Shop::Run(const std::string& itemID) {
         ShowSelection();
     } else if (itemID == "left" || itemID == "right") {
         StepTile(itemID == "left" ? -1 : 1);
-    } else if (itemID == "left_extra" || itemID == "right_extra") {
-        StepModel(itemID == "left_extra" ? -1 : 1);
+    } else if (itemID == "left_extra") {
+        Left();
+        RestartSkins();
+    } else if (itemID == "right_extra") {
+        Right();
+        RestartSkins();
     } else if (itemID == "buy") {
         Buy();
     } else if (itemID == "buyitem") {
@@ -122,7 +125,12 @@ void Shop::FillShopItems(const ShopCategory& category) {
     const ShopItems items = State.ListItems();
     const bool stocked = !items.empty();
     Strip.Fill(items);
-    Details.ShowBackPanel(stocked && category.HoldsPackages());
+    const bool showsPackage = stocked && category.HoldsPackages();
+    if (showsPackage)
+        Details.ShowBackPanel();
+    else
+        Details.HideBackPanel();
+    Details.ChangeCenterButton(showsPackage ? InfoButton::Info : InfoButton::None);
     BuyButton.Panel->SetPos(stocked ? BuyButtonPlace : Point{});
     BuyButton.Offer(stocked && !Strip.GetSelectedItem()->Locked);
     Show(Child("Shop_NoItems"), !stocked);
@@ -142,20 +150,13 @@ void Shop::ShowSelection() {
     if (!item)
         return;
     Details.UpdateDescription(item->ShopDescription, std::to_string(item->ShopPriceCoins));
-    if (State.ActiveCategory->HoldsPackages())
-        Details.UpdatePackage(*item);
-    else
-        ShowInPreview(*item);
-}
-
-void Shop::ShowInPreview(const ShopItem& item) {
-    const bool isPaint = State.ActiveCategory->HoldsPaints();
-    const ShopModel& model = isPaint ? *State.GetModels().Painted : static_cast<const ShopModel&>(item);
-    const int paint = isPaint ? item.PaintIndex : 0;
-    if (State.ActiveCategory->Preview == Previewed::Car)
-        State.Preview.ShowCar(model.Name, paint);
-    else
-        State.Preview.ShowCharacter(model.Name, paint);
+    switch (State.ActiveCategory->Holds) {
+    case Goods::Cars: return UpdateCar(static_cast<const ShopModel&>(*item));
+    case Goods::Paints: return UpdatePaint(*State.Cars.Painted, *item);
+    case Goods::Characters: return UpdateCharacter(static_cast<const ShopModel&>(*item));
+    case Goods::Skins: return UpdateSkin(*State.Characters.Painted, *item);
+    default: return Details.UpdatePackage(*item);
+    }
 }
 
 void Shop::StepTile(int direction) {
@@ -163,12 +164,15 @@ void Shop::StepTile(int direction) {
     ShowSelection();
 }
 
-void Shop::StepModel(int direction) {
-    if (!State.StepPaintedModel(direction))
+void Shop::StepModel(Goods goods, int direction) {
+    if (!Dialog.ConfirmVisible && State.ActiveCategory->Holds == goods && State.StepPaintedModel(direction))
+        FillShopItems(*State.ActiveCategory);
+}
+
+void Shop::RestartSkins() {
+    if (State.ActiveCategory->Holds != Goods::Skins)
         return;
-    // A rider starts again at the first skin.
-    if (State.ActiveCategory->Holds == Goods::Skins)
-        State.GetShelf().SelectedItem = nullptr;
+    State.GetShelf().SelectedItem = nullptr;
     FillShopItems(*State.ActiveCategory);
 }
 
@@ -180,7 +184,7 @@ void Shop::UpdateShopData() {
 void Shop::Buy() {
     Engine.PlaySound("Clicked.wav");
     const ShopItem* item = Strip.GetSelectedItem();
-    if (!item || !State.Vantry || State.Vantry->GetCoinCount() < item->ShopPriceCoins)
+    if (!item || !Data.Vantry || Data.Vantry->GetCoinCount() < item->ShopPriceCoins)
         return;
     if (State.ActiveCategory->Holds == Goods::Bundles)
         BuyItem();
@@ -192,12 +196,16 @@ void Shop::BuyItem() {
     ShopItem* item = Strip.GetSelectedItem();
     if (!item)
         return Engine.Print("No item selected");
-    if (item->Locked || !State.Vantry)
+    if (item->Locked || !Data.Vantry)
         return;
     State.TempShopItem = item;
-    if (!State.Vantry->BuyProduct(item->ShopPriceCoins))
+    if (!Data.Vantry->BuyProduct(item->ShopPriceCoins))
         return;
     State.Shop_BuyItem(Data);
+    BoughtProduct();
+}
+
+void Shop::BoughtProduct() {
     Dialog.ShowConfirm(ShopQuestion::ContinueShopping);
     // Without a dialog to close, nothing else would take the item off the strip.
     if (!Dialog.ConfirmVisible)

@@ -17,10 +17,19 @@ public:
     void Goto(const std::string& itemID);
     void Update(double elapsedTime) override { Strip.Update(elapsedTime); }
 
+    // These work the dialog's buttons while it is open, and otherwise the shop's own.
+    void Up() { GetButtons().Prev(); }
+    void Down() { GetButtons().Next(); }
+    void Proceed() { GetButtons().Proceed(); }
+    // Among paints or skins, these go on to another vehicle or rider.
+    void Left() { State.ActiveCategory->Preview == Previewed::Car ? PrevCar() : PrevCharacter(); }
+    void Right() { State.ActiveCategory->Preview == Previewed::Car ? NextCar() : NextCharacter(); }
+
 private:
     ShopCommand GetCommand() {
         return [this](const std::string& id) { Goto(id); };
     }
+    ShopButtons& GetButtons() { return Dialog.ConfirmVisible ? Dialog.Items_Confirm : Items; }
     void AddCategoryLabels();
     void ListenToKeys();
     void OnSidewaysKey(int direction);
@@ -32,13 +41,26 @@ private:
     void ChooseCategory(const ShopCategory& category);
     void FillShopItems(const ShopCategory& category);
     void ShowSelection();
-    void ShowInPreview(const ShopItem& item);
+    void UpdateCar(const ShopModel& car) { State.Preview.ShowCar(car.Name, 0); }
+    void UpdatePaint(const ShopModel& car, const ShopItem& paint) { State.Preview.ShowCar(car.Name, paint.PaintIndex); }
+    void UpdateCharacter(const ShopModel& rider) { State.Preview.ShowCharacter(rider.Name, 0); }
+    void UpdateSkin(const ShopModel& rider, const ShopItem& skin) {
+        State.Preview.ShowCharacter(rider.Name, skin.PaintIndex);
+    }
     void StepTile(int direction);
-    void StepModel(int direction);
     void UpdateShopData();
+
+    void PrevCar() { StepModel(Goods::Paints, -1); }
+    void NextCar() { StepModel(Goods::Paints, 1); }
+    void PrevCharacter() { StepModel(Goods::Skins, -1); }
+    void NextCharacter() { StepModel(Goods::Skins, 1); }
+    /// Does nothing unless those goods are on the strip and the dialog is closed.
+    void StepModel(Goods goods, int direction);
+    void RestartSkins();
 
     void Buy();
     void BuyItem();
+    void BoughtProduct();
 
     ShopState& State;
     /// The buttons at the bottom, and then the category labels.

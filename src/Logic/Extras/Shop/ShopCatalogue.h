@@ -59,11 +59,4 @@ public:
     virtual ShopModel* Find(const Character&) { return nullptr; }
 };
 
-/// The outside wallet, as the shop pays from it.
-class ShopWallet : public CoinWallet {
-public:
-    /// Takes the price at once. False, and nothing taken, when the balance is too low.
-    virtual bool BuyProduct(int price) = 0;
-};
-
 } // namespace Korvane

@@ -37,10 +37,19 @@ ShopDetails::ShopDetails(MenuScreen& screen, ShopButton& infoButton)
     Description->SetSize({ScreenWidth - 320, 100});
 }
 
-void ShopDetails::ShowBackPanel(bool shown) {
-    Screen.Child("SelectionBig_BackPanelChild")->SetSize(shown ? WidePlate : NarrowPlate);
-    Show(SelectionBig, shown);
-    CenterButton.Offer(shown);
+void ShopDetails::ShowBackPanel() const {
+    Screen.Child("SelectionBig_BackPanelChild")->SetSize(WidePlate);
+    Show(SelectionBig);
+}
+
+void ShopDetails::HideBackPanel() const {
+    Screen.Child("SelectionBig_BackPanelChild")->SetSize(NarrowPlate);
+    Hide(SelectionBig);
+}
+
+void ShopDetails::ChangeCenterButton(InfoButton button) const {
+    CenterButton.SetText(button == InfoButton::NoInfo ? "button_noinfo" : "button_info");
+    CenterButton.Offer(button != InfoButton::None);
 }
 
 void ShopDetails::UpdateDescription(std::string_view text, std::string_view price) const {
@@ -75,7 +84,8 @@ void ShopDetails::HideDetails() {
 
 void ShopDetails::Arrange(bool visible) {
     DetailsVisible = visible;
-    LabelInfoButton();
+    if (CenterButton.Enabled)
+        ChangeCenterButton(visible ? InfoButton::NoInfo : InfoButton::Info);
     Slide(Screen.Child("Items"), visible ? OffLeft : InPlace);
     Slide(Screen.Child("Buy_now_details_panel2"), visible ? InPlace : OffLeft);
     ExtraDetails->SetColorData(visible ? Colors::White : Colors::Invisible, {1, Interpolation::Sine});

@@ -5,13 +5,17 @@
 
 namespace Korvane {
 
+enum class InfoButton { None, Info, NoInfo };
+
 /// What the shop tells of the selected item, and the extra details that slide in over the category labels' place.
 class ShopDetails {
 public:
     ShopDetails(MenuScreen& screen, ShopButton& infoButton);
 
-    /// Packages have the big plate, with their picture, and the info button.
-    void ShowBackPanel(bool shown);
+    /// Packages have the big plate, with their picture.
+    void ShowBackPanel() const;
+    void HideBackPanel() const;
+    void ChangeCenterButton(InfoButton button) const;
     void UpdateDescription(std::string_view text, std::string_view price) const;
     void UpdatePackage(const ShopItem& item) const;
 
@@ -22,7 +26,6 @@ public:
 
 private:
     void Arrange(bool visible);
-    void LabelInfoButton() const { CenterButton.SetText(DetailsVisible ? "button_noinfo" : "button_info"); }
 
     MenuScreen& Screen;
     ShopButton& CenterButton;

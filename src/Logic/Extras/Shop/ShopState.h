@@ -46,9 +46,8 @@ struct ShopState {
     ShopShelf& GetShelf() { return Shelves[static_cast<std::size_t>(ActiveCategory->Holds)]; }
     ShopModels& GetModels() { return ActiveCategory->Preview == Previewed::Car ? Cars : Characters; }
 
-    // Both are the platform's. Without the first the shop is empty, and without the second it sells nothing.
+    /// The platform's. Without it the shop is empty.
     ShopCatalogue* Vodadevo = nullptr;
-    ShopWallet* Vantry = nullptr;
 
     const ShopCategory* ActiveCategory = FindShopCategory("packages");
     std::array<ShopShelf, ShopCategories.size()> Shelves;

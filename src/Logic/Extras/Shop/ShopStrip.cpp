@@ -21,7 +21,7 @@ ShopStrip::ShopStrip(MenuScreen& screen, ShopState& state, ShopCommand run)
       ScreenWidth(GetVirtualRT(screen.Engine.Host.Settings).Width) {
     Screen.OnPointerPress(Panel, [this] { MouseClick(); });
     Screen.OnPointerRelease(Panel, [this] { MouseRelease(); });
-    Screen.OnPointerLeave(Panel, [this] { SwipeHold = false; });
+    Screen.OnPointerLeave(Panel, [this] { MouseDeactivate(); });
 }
 
 void ShopStrip::Fill(const ShopItems& items) {

@@ -29,6 +29,7 @@ private:
     void ResetSwipe(std::optional<float> swipeX);
     void MouseClick();
     void MouseRelease();
+    void MouseDeactivate() { SwipeHold = false; }
     void MoveTo(float x) const { Panel->SetPos({x, Panel->GetPos().Y}); }
     void FollowPointer();
     void Glide(double share);
