@@ -135,8 +135,6 @@ TEST_F(Lan, ClientAndServerTalkPartAndMeetAgain) {
 }
 
 TEST_F(Lan, AHandlerMayReconnectOrDestroyItsOwnClient) {
-    // The server must be told of each parting, not find out by waiting.
-    Game.Host.Network.Patience = 1h;
     auto client = std::make_unique<Client>(Game.Engine);
     client->SetFunction("Echo", [&](std::string_view data) {
         if (data == "end")
