@@ -113,6 +113,7 @@ TEST(Controls, APadPressesItsKeysAndSteersUntilItIsUnplugged) {
     EXPECT_EQ(steerRight(4000), 0);
     EXPECT_NEAR(steerRight(20000), 0.35, 0.05);
     EXPECT_NEAR(steerRight(32767), 1, 1e-3);
+    EXPECT_NEAR(desk.Pressure("QVK_SCREENBUTTON_3"), 1, 1e-3);
     EXPECT_EQ(desk.Pressure("QVK_XBOX0_START"), 1);
 
     SDL_JoystickDetachVirtual(desk.Plugged);

@@ -56,6 +56,9 @@ void KeyMixer::Steer(DeviceId device, float amount) {
         sum += share;
     const float tilt = std::clamp(sum, -1.0f, 1.0f) * FullTilt;
     Input.SetAcceleration({-std::sin(tilt), 0, -std::cos(tilt)});
+    // A race with on-screen steering ignores the tilt, and reads the pressure on its two buttons instead.
+    Press(device, "QVK_SCREENBUTTON_3", std::max(amount, 0.0f));
+    Press(device, "QVK_SCREENBUTTON_4", std::max(-amount, 0.0f));
 }
 
 void KeyMixer::Unplug(DeviceId device) {

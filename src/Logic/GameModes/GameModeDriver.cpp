@@ -105,12 +105,8 @@ constexpr GameModeDriver Drivers[] = {
 };
 
 void LoadTrack(Races& racing, std::string_view track, RaceData race, MissionMaker makeMission) {
-    racing.Engine.LoadScene(track, [&racing, race = std::move(race), makeMission] {
-        const std::shared_ptr<BaseMission> mission = makeMission(racing, race);
-        racing.ActiveMission = mission;
-        if (!racing.Screens)
-            mission->StartRace();
-    });
+    racing.Engine.LoadScene(
+        track, [&racing, race = std::move(race), makeMission] { racing.ActiveMission = makeMission(racing, race); });
 }
 
 } // namespace

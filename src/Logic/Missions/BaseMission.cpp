@@ -30,8 +30,7 @@ BaseMission::BaseMission(Races& racing, const Korvane::RaceData& raceData,
     Engine.ResetFuncs.push_back(Lifetime.Guard([this] { Destroy(); }));
     RubberBand().Write(Engine.Host.Settings);
     CallbackWrapper = World.GetEntityScene().AddEntityCallback([](std::string_view, int) {});
-    if (Racing.Screens)
-        Racing.CutsceneBars = Racing.Screens->MakeCutsceneBars();
+    Racing.CutsceneBars = Racing.Screens->MakeCutsceneBars();
 
     StartingGrid(Racing, RaceData, *this).LineUp(humanPlacement);
     SetVolumes(0);
@@ -69,8 +68,7 @@ void BaseMission::StartRace() {
     Racing.CutsceneBars = nullptr;
     IngameMenuEnabled = true;
     RacePlayer& human = *HumanPlayers.front();
-    if (Racing.Screens)
-        human.HUD = Racing.Screens->MakeRaceHud(*this, human);
+    human.HUD = Racing.Screens->MakeRaceHud(*this, human);
     World.TriggerTarget("SkipIntro");
     World.FinishStart();
     Start();
@@ -155,7 +153,8 @@ void BaseMission::Ride(RacePlayer& human, double elapsedTime) {
     if (Data.HitTutorialDone)
         actions.Punch = [&] { SpawnHumanDetector(human); };
     Riding.UpdateInput(*human.Car, elapsedTime, actions);
-    if (CanShowTut)
+    // The help key may have opened a screen in this very step.
+    if (CanShowTut && MayPause())
         TutorialDetector(human);
 }
 
@@ -190,8 +189,6 @@ void BaseMission::ShowHitTut(RacePlayer& human) {
 }
 
 void BaseMission::Pause(const std::function<std::shared_ptr<MenuScreen>(RaceScreens&)>& makeOverlay) {
-    if (!Racing.Screens)
-        return;
     Engine.SetPaused(true);
     Racing.MenuSystem.ActiveMenu = makeOverlay(*Racing.Screens);
 }

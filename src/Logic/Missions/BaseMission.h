@@ -8,8 +8,6 @@
 
 namespace Korvane {
 
-class Mission;
-
 /// One race on the loaded track, from its intro to its finish overlay. A kind of race adds its lap rule, what its
 /// HUD shows and its verdict. See docs/races.md.
 class BaseMission : public MissionProtocol, public RaceField {
@@ -132,7 +130,6 @@ private:
     void AnnounceLap(const RacePlayer& human);
     Thread MoveMarker(Matrix34 checkpoint);
 
-    Mission& GetActiveRace() const;
     TrackRecords AddTrackScore(const RacePlayer& rider);
     Thread AwaitEnd(RacePlayer& rider, TrackRecords records);
     Thread CycleViews();

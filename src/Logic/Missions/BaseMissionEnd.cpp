@@ -19,24 +19,19 @@ HighScore MakeScore(const RacePlayer& rider, double time) {
 
 } // namespace
 
-Mission& BaseMission::GetActiveRace() const {
-    // `ScriptRefresh` forgets the mode under a running race, whose times then go where nothing keeps them.
-    return (Data.ActiveGameMode ? *Data.ActiveGameMode : Data.Test).GetActiveRace();
-}
-
 std::optional<std::string> BaseMission::GetLapRecord() const {
-    const std::vector<HighScore>& laps = GetActiveRace().LapScores;
+    const std::vector<HighScore>& laps = Racing.GetActiveRace().LapScores;
     return laps.empty() ? std::nullopt : std::optional(laps.back().VisualScore);
 }
 
 bool BaseMission::AddLapScore(const RacePlayer& rider, double lapTime) {
-    return GetActiveRace().AddLapScore(MakeScore(rider, lapTime));
+    return Racing.GetActiveRace().AddLapScore(MakeScore(rider, lapTime));
 }
 
 BaseMission::TrackRecords BaseMission::AddTrackScore(const RacePlayer& rider) {
     const std::string lapCount = std::to_string(RaceData.LapCount);
-    TrackRecords records{.Old = GetActiveRace().GetCurrentTrackScore(lapCount)};
-    if (rider.TrackTime && GetActiveRace().AddTrackScore(MakeScore(rider, *rider.TrackTime), lapCount))
+    TrackRecords records{.Old = Racing.GetActiveRace().GetCurrentTrackScore(lapCount)};
+    if (rider.TrackTime && Racing.GetActiveRace().AddTrackScore(MakeScore(rider, *rider.TrackTime), lapCount))
         records.New = FormatTime(*rider.TrackTime);
     return records;
 }
@@ -82,11 +77,10 @@ void BaseMission::StartFinishCam(RacePlayer& rider, bool autoEndGame) {
 void BaseMission::EndGame(RacePlayer& rider, const TrackRecords& records) {
     if (const auto hud = std::exchange(rider.HUD, nullptr))
         hud->HideHUD();
-    if (Racing.Screens)
-        Racing.CutsceneBars = Racing.Screens->MakeCutsceneFinished();
+    Racing.CutsceneBars = Racing.Screens->MakeCutsceneFinished();
     IngameMenuEnabled = false;
 
-    if (const auto verdict = GetVerdict(rider, records); verdict && Racing.CutsceneBars) {
+    if (const auto verdict = GetVerdict(rider, records)) {
         Racing.CutsceneBars->SetTitle(verdict->Title);
         Racing.CutsceneBars->SetSubTitle(verdict->SubTitle);
         if (records.New && verdict->OldRecord)

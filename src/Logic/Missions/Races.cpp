@@ -1,5 +1,7 @@
 #include "Logic/Missions/Races.h"
 
+#include "Logic/Game/GameData.h"
+
 namespace Korvane {
 namespace {
 
@@ -19,6 +21,11 @@ void Races::ResetOverlays() {
     HUD = nullptr;
     DisconnectedUsers.clear();
     Engine.Host.Settings.Var("LaunchAngle", 0);
+}
+
+Mission& Races::GetActiveRace() const {
+    // `ScriptRefresh` forgets the mode under a running race, whose times then go where nothing keeps them.
+    return (Data.ActiveGameMode ? *Data.ActiveGameMode : Data.Test).GetActiveRace();
 }
 
 void Races::StopEndRaceCamera() {

@@ -12,6 +12,7 @@ namespace Korvane {
 
 class GameData;
 class Menus;
+class Mission;
 
 /// The state that outlives a single race. It defines the component "Hud".
 class Races {
@@ -20,13 +21,15 @@ public:
 
     /// `ActiveMission` while it runs a race; null in the menus.
     BaseMission* GetRaceMission() const { return ActiveMission ? ActiveMission->AsRace() : nullptr; }
+    /// The race that is chosen in the active game mode.
+    Mission& GetActiveRace() const;
     /// Ends the cycling camera of a finished race, if one was ever started.
     void StopEndRaceCamera();
 
     Core& Engine;
     GameData& Data;
     Menus& MenuSystem;
-    /// While null, races show nothing, start at once and cannot be paused.
+    /// Set at start-up, before any race.
     RaceScreens* Screens = nullptr;
 
     TiltFilter Tilt;

@@ -8,6 +8,7 @@
 #include "Logic/Missions/Races.h"
 #include "Logic/Online/SteamLobbies.h"
 #include "Logic/Screens/BookPages.h"
+#include "Logic/Screens/RaceScreenFactory.h"
 #include "Logic/Screens/ScreenContext.h"
 
 namespace Korvane {
@@ -24,6 +25,7 @@ struct Floors {
     Races Racing;
     ScreenContext FrontEnd{Engine, Data, MenuSystem, Racing};
     BookPages Books{FrontEnd};
+    RaceScreenFactory RaceFrontEnd{FrontEnd};
     SteamLobbies Lobbies{FrontEnd};
     /// On Windows only.
     Slot<Console> ActiveConsole{Engine.Retired};

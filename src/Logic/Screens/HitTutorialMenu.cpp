@@ -1,7 +1,0 @@
-#include "Logic/Screens/Screens.h"
-
-namespace Korvane {
-
-const ScreenClass Screens::HitTutorialMenu{"HitTutorialMenu", ""};
-
-} // namespace Korvane

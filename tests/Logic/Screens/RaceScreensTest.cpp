@@ -1,0 +1,168 @@
+#include "Logic/Missions/RaceHud.h"
+#include "Logic/Screens/TournamentCompleted.h"
+#include "Support/TestRace.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvane::Testing {
+namespace {
+
+using testing::IsEmpty;
+
+/// A race with the real screens.
+class RaceScreensTest : public testing::Test, public TestRace {
+protected:
+    RaceScreensTest() {
+        Game.Racing.Screens = &Game.RaceFrontEnd;
+        Host.Layouts.ClearMenuStack();
+        Data.HitTutorialDone = true;
+    }
+
+    void StartSingleRace() {
+        Load(Data.SingleRace, 3);
+        GoAndPark();
+    }
+    void Finish() {
+        Lap(0, 61.5);
+        Run("until HUD_CutsceneFinished 5\nwait 1");
+    }
+    bool IsPaused() const { return Setting("IntPause") == "1"; }
+    bool Holds(std::string_view key) const { return Host.Input.KeyPressed(Host.Input.GetKeyCode(key)); }
+};
+
+TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
+    Load(Data.SingleRace, 3, 2);
+    Run("wait 1\ntap QVK_ESCAPE");
+    EXPECT_TRUE(Shows(ActiveRace().Welcome));
+    EXPECT_EQ(Screen(), "");
+
+    Run("tap QVK_RETURN\ntap QVK_RETURN\nwait 0.6");
+    EXPECT_EQ(CountPrinted("Showing laprecord"), 1);
+    EXPECT_FALSE(Shows(ActiveRace().Welcome));
+    PutInOrder({1, 2, 0, 3});
+    for (const char* text : {"3", "1/2", "3/4", "0:00.000"})
+        EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_THAT(RawKeys(), IsEmpty());
+}
+
+TEST_F(RaceScreensTest, ASecondMessageRestartsTheTimerAndAPhotoHidesAllButItsCaption) {
+    StartSingleRace();
+    RaceHud& hud = *Human().HUD;
+    hud.ShowKnockedOutMessage("Ann");
+    Frames(100);
+    hud.ShowKnockedOutMessage("Bob");
+    Frames(100);
+    EXPECT_TRUE(Shows("Bob"));
+    Frames(40);
+    EXPECT_FALSE(Shows("Bob"));
+
+    Race().StartPhotoshootCam(Human(), false, "Smile");
+    Frames(150);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_THAT(Host.Layouts.VisibleTexts(), testing::ElementsAre("Smile"));
+    EXPECT_NEAR(View("Photo_Text").Area.Left, 135, 10);
+}
+
+TEST_F(RaceScreensTest, EachTouchAreaPressesItsKeyAndTheTopCornersPause) {
+    Data.ActiveControls = SteeringControls::OnScreenButtons;
+    StartSingleRace();
+    EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_SCREENBUTTON_4"}));
+    const std::pair<Point, int> touches[] = {{{970, 570}, 1}, {{1168, 767}, 2}, {{199, 600}, 3}, {{198, 600}, 4},
+                                             {{397, 700}, 5}, {{1365, 569}, 5}, {{683, 99}, 0}};
+    for (const auto& [point, pressed] : touches) {
+        PointAt(point);
+        Run("hold QVK_MOUSE0");
+        for (int button = 1; button <= 5; ++button)
+            EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
+        Run("release QVK_MOUSE0");
+    }
+
+    ClickAt({1300, 20});
+    EXPECT_EQ(Screen(), "HelpMenu");
+    Run("tap QVK_RETURN\nwait 0.5");
+    ClickAt({60, 20});
+    EXPECT_EQ(Screen(), "InGameMenu");
+}
+
+TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesThePauseMenu) {
+    StartSingleRace();
+    for (const bool tutorial : {false, true}) {
+        tutorial ? Race().ShowHitTut(Human()) : Race().ShowHelpMenu();
+        Run("wait 0.6");
+        EXPECT_THAT(RawKeys(), IsEmpty());
+        Run("tap QVK_ESCAPE\nwait 0.5");
+        EXPECT_EQ(Screen(), "");
+        EXPECT_FALSE(IsPaused());
+    }
+
+    Run("tap QVK_ESCAPE\ntap QVK_ESCAPE\ntap QVK_DOWN\ntap QVK_RETURN");
+    EXPECT_EQ(Screen(), "ConfirmMenu");
+    Run("tap QVK_ESCAPE\nwait 0.5");
+    EXPECT_EQ(Screen(), "InGameMenu");
+    EXPECT_TRUE(IsPaused());
+    Run("tap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_ESCAPE\nuntil MainMenu 2");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsAndDoesNotHearTheKeyThatResumes) {
+    StartSingleRace();
+    Lap(0, 61.5);
+    Run("tap QVK_ESCAPE\nwait 5");
+    EXPECT_EQ(Overlay(), "HUD_CutsceneFinished");
+    Run("tap QVK_RETURN\nwait 1");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_TRUE(Shows("You finished 1st!"));
+    Run("tap QVK_RETURN");
+    EXPECT_EQ(Screen(), "RaceResultScreen");
+}
+
+TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
+    StartSingleRace();
+    Lap(0, 61.5);
+    Run("wait 3\ntap QVK_ESCAPE\ntap QVK_UP\ntap QVK_UP\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN");
+    Run("until HUD_CutsceneBars 2\nwait 4");
+    EXPECT_EQ(Overlay(), "HUD_CutsceneBars");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
+    StartSingleRace();
+    Finish();
+    Rider(1).TimeOffset = 70 - *Race().RaceTimer;
+    Data.UnlockPopups = {Data.KorvaneCar.GetCar(1), &ActiveRace()};
+    ClickAt({683, 400});
+    Run("until UnlockMenu 1\nwait 0.5");
+    EXPECT_TRUE(Shows(Engine.Translate("KorvaneCar02_Name") + " unlocked!"));
+    Run("tap QVK_RETURN\ntap QVK_RETURN\nwait 1");
+    EXPECT_TRUE(Shows("New track unlocked!"));
+
+    Run("tap QVK_RETURN\nwait 2");
+    for (const char* text : {"1:01.500", "1:10.000", "4th"})
+        EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_FALSE(Shows(Engine.Translate("press_fire_to_proceed")));
+    Run("tap QVK_LEFT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\nuntil HUD_CutsceneBars 2\nwait 2");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
+    LoadTournamentRace(CAREERDIFFICULTY_ROOKIE);
+    Data.CurrentCareerMaxRaceCount = 1;
+    Data.Career_Players.back().Points = 30;
+    GoAndPark();
+    Lap(1, 50);
+    Lap(2, 55);
+    Finish();
+    Run("tap QVK_RETURN\nwait 2");
+    EXPECT_TRUE(Shows("+4 points"));
+    EXPECT_FALSE(Shows("Restart"));
+
+    Run("tap QVK_RETURN\nuntil TournamentCompleted 2");
+    const auto& end = dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get());
+    EXPECT_EQ(end.PlayerEndPos, 1);
+    EXPECT_EQ(end.PlayerEndPoints, 34);
+}
+
+} // namespace
+} // namespace Korvane::Testing
