@@ -110,6 +110,14 @@ TEST_F(RaceChoiceTest, TheGarageWrapsItsVehiclesAndRidersAndReopensOnTheChoice) 
     EXPECT_EQ(Data.SelectedCharacter, Data.Characters.back());
 }
 
+TEST_F(RaceChoiceTest, AStatBarCannotBeDraggedToAnotherValue) {
+    Run("tap QVK_RETURN\nwait 2");
+    const Rect bar = View("Slider").Area;
+    const Point middle = View("Slider").GetCentre();
+    Drag(middle, {bar.Left, middle.Y});
+    EXPECT_EQ(View("Slider").Area.Width, bar.Width);
+}
+
 TEST_F(RaceChoiceTest, ALockedVehicleCannotStartAndNothingCountsOnceStartIsTaken) {
     Data.KorvaneCar.Cars[1]->Available = false;
     Run("tap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\nwait 1.5");
