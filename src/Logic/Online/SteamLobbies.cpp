@@ -25,6 +25,8 @@ void SteamLobbies::Steam_OnJoinLobby(LobbyHandle joinedLobby) {
         screen->HideDirt();
         Engine.Host.System.ScrapClose();
     }
+    if (MenuScreen* underDialog = FrontEnd.MenuSystem.PrevMenu.Get())
+        underDialog->Main->SetColor(Colors::Invisible);
     Steam.Steam_JoinLobby(joinedLobby);
     FrontEnd.Open(Screens::Lobby_Connecting);
 }

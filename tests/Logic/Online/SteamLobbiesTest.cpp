@@ -42,6 +42,16 @@ TEST(LobbyInARace, TheWayBackEndsTheRace) {
     EXPECT_FALSE(game.Host.IsPaused());
 }
 
+TEST(LobbyInARace, JoiningAlsoHidesTheScreenUnderADialog) {
+    TestGame game({.QuickStart = "test"});
+    const std::string resume = game.Engine.Translate("button_resume");
+    game.Run("open InGameMenu\nwait 1\ntap QVK_DOWN\ntap QVK_RETURN\nuntil ConfirmMenu 1");
+    ASSERT_TRUE(game.Shows(resume));
+    game.Host.Steam.AskToJoin(game.Host.Steam.CreateLobby(game.Host.Steam.AddUser("Ada")));
+    game.Run("wait 2");
+    EXPECT_FALSE(game.Shows(resume));
+}
+
 TEST_F(Lobby, ItsStartHandsTheHostTheRace) {
     const std::pair<const char*, const char*> data[] = {
         {"Race", "Race1-2"},   {"LapCount", "3"},        {"DamageMultiplier", "0.25"},
