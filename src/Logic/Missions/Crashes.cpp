@@ -18,15 +18,12 @@ void Crashes::CarCrash(RacePlayer& rider, const RacePlayer* causer) {
     rider.Invulnerable = true;
     rider.CrashCauser = causer;
     ThrowOff(Engine, rider);
-    Engine.PhysicsThread.Stop(rider.RespawnThread);
-    rider.RespawnThread = Engine.PhysicsThread.Run(Lifetime, [this, &rider] { return Recover(rider); });
+    ReplaceRecovery(rider, [this, &rider] { return Recover(rider); });
 }
 
 void Crashes::Respawned(RacePlayer& rider) {
-    if (rider.RespawnThread.expired())
-        return;
-    Engine.PhysicsThread.Stop(rider.RespawnThread);
-    Remount(rider);
+    if (!rider.RespawnThread.expired())
+        Remount(rider);
 }
 
 void Crashes::CarCollide(RacePlayer& rider, RacePlayer& other) {
@@ -49,6 +46,11 @@ void Crashes::KnockOut(RacePlayer& rider) {
     ThrowOff(Engine, rider);
 }
 
+void Crashes::ReplaceRecovery(RacePlayer& rider, ThreadFunction stage) {
+    Engine.PhysicsThread.Stop(rider.RespawnThread);
+    rider.RespawnThread = Engine.PhysicsThread.Run(Lifetime, std::move(stage));
+}
+
 Thread Crashes::Recover(RacePlayer& rider) {
     const int ticksOnTheGround = Engine.Random.Between(FewestTicksOnTheGround, MostTicksOnTheGround);
     co_await Wait(ticksOnTheGround);
@@ -63,7 +65,7 @@ void Crashes::Remount(RacePlayer& rider) {
     }
     rider.Character->Reset();
     SeatRider(Engine, rider, "DRIVERA");
-    rider.RespawnThread = Engine.PhysicsThread.Run(Lifetime, [this, &rider] { return Protect(rider); });
+    ReplaceRecovery(rider, [this, &rider] { return Protect(rider); });
 }
 
 Thread Crashes::Protect(RacePlayer& rider) {

@@ -19,6 +19,8 @@ public:
     void KnockOut(RacePlayer& rider);
 
 private:
+    /// A rider has one recovery at a time, in two stages: `Recover` on the ground, then `Protect`.
+    void ReplaceRecovery(RacePlayer& rider, ThreadFunction stage);
     Thread Recover(RacePlayer& rider);
     void Remount(RacePlayer& rider);
     Thread Protect(RacePlayer& rider);

@@ -48,7 +48,8 @@ void PhotoshootCamera::Spin() {
     Matrix = Matrix.RotateLocal(VectorY, RadiansPerTick);
     Mesh->Update(Matrix, VectorZero, VectorZero);
     if (!Grabbed) {
-        const Vector away = World.GetCamMatrix().GetTranslation().DirectionTo(Matrix.GetTranslation());
+        const Vector viewer = World.EntityCamera(0).GetMatrix().GetTranslation();
+        const Vector away = viewer.DirectionTo(Matrix.GetTranslation());
         FlashEffect->SetMatrix(Matrix.Translate(away * GlowSetback));
     }
 }

@@ -89,6 +89,16 @@ constexpr Setting Defaults[] = {
     {"WorldReflectionMult", 3},
 };
 
+/// Where the LAN client connects to, and the pages that the menus open.
+constexpr std::pair<std::string_view, std::string_view> Addresses[] = {
+    {"ServerAddress", "127.0.0.1"},
+    {"SocialPage", "https://www.example.com/korvane"},
+    {"SocialPageMobile", "https://m.example.com/korvane"},
+    {"KorvaneWebsite", "korvane.example.com"},
+    {"DodWebsite", "dod.example.com"},
+    {"SubscriptionPage", "store.example.com/store/Subscribe.html?magazineId=1&sourceCode=KORV01"},
+};
+
 constexpr Setting LateOverrides[] = {
     {"CharacterForce", 1000}, {"AccelSensitivity", 0.8}, {"SteeringSensitivity", 1.0},
     {"physicsstep", 0.7},     {"HorSensitivity", 3},     {"VerSensitivity", 3},
@@ -101,12 +111,8 @@ void DefineDefaultSettings(Core& engine) {
     engine.Components.Define("Gamesettings", [&host] {
         WriteSettings(host.Settings, Defaults);
         host.Settings.Var("StepSize", host.System.N3DS() ? 30 : 60);
-        host.Settings.Var("ServerAddress", "127.0.0.1");
-        host.Settings.Var("SocialPage", "https://www.example.com/korvane");
-        host.Settings.Var("SocialPageMobile", "https://m.example.com/korvane");
-        host.Settings.Var("KorvaneWebsite", "korvane.example.com");
-        host.Settings.Var("DodWebsite", "dod.example.com");
-        host.Settings.Var("SubscriptionPage", "store.example.com/store/Subscribe.html?magazineId=1&sourceCode=KORV01");
+        for (const auto& [name, address] : Addresses)
+            host.Settings.Var(name, address);
     });
     engine.Components.Define("ExtraConfig", [&host] { WriteSettings(host.Settings, LateOverrides); });
 }

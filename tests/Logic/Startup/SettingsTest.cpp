@@ -48,7 +48,7 @@ TEST(StartupSettings, SavedValuesReturnUnlessStartUpForcesThem) {
                                      {"physicsstep", "0.7"}});
 }
 
-TEST(StartupSettings, EachTargetHasItsOwnDeviceAndLogs) {
+TEST(StartupSettings, EachTargetStartsWithoutAWarningWithItsOwnDeviceAndLogs) {
     const struct {
         Platform Target;
         const char* Device;
@@ -63,6 +63,7 @@ TEST(StartupSettings, EachTargetHasItsOwnDeviceAndLogs) {
         const TestGame game({.Target = test.Target});
         ExpectSettings(game, {{"InputDevice0", test.Device}, {"StepSize", test.StepSize}});
         EXPECT_EQ(game.Saves->Read("Console.txt").find("ResetScript") != std::string::npos, test.Logs);
+        EXPECT_THAT(game.Log, testing::Not(testing::Contains(testing::ContainsRegex("^\\^[13]"))));
     }
 }
 
