@@ -42,7 +42,7 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_EQ(Screen(), "");
 
     Run("tap QVK_RETURN\ntap QVK_RETURN\nwait 0.6");
-    EXPECT_EQ(CountPrinted("Showing laprecord"), 1);
+    EXPECT_TRUE(Shows(Engine.Translate("hud_nolaprecord")));
     EXPECT_FALSE(Shows(ActiveRace().Welcome));
     PutInOrder({1, 2, 0, 3});
     for (const char* text : {"3", "1/2", "3/4", "0:00.000"})
