@@ -155,7 +155,7 @@ TEST(KeyMaps, EveryJoystickProfileWritesItsOwnKeysBesideTheMenuKeys) {
         {"C242046D", Unwritten}, {"C293046D", Written}, {"C294046D", Written}, {"C299046D", Written},
         {"CA03046D", Written},   {"CA04046D", Written}, {"FF0406A3", Written},
     };
-    // Bn is button n, X+ and X- the x axis, S the slider; the empty text is written as such, and "." not at all.
+    // Bn is button n, X, Y and Z the axes and S the slider, each + or -; "" is written empty and "." not at all.
     const std::pair<std::string_view, std::array<std::string_view, std::size(profiles)>> ownKeys[] = {
         {"MenuKeys[0]_3", {"B7", "B0", "B1", "B1", "B0", ".", "B4", "B4", "B1", "B5", "B4"}},
         {"MenuKeys[1]_1", {"B6", "B1", "B2", "B2", "B1", ".", "B5", "B5", "B0", "B4", "B5"}},
