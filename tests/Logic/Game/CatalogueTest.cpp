@@ -22,13 +22,60 @@ TEST(Catalogue, StartsWithEverythingOpenAndNothingToAnnounce) {
     EXPECT_EQ(data.SelectedCharacter, data.FindCharacter("Player01"));
     EXPECT_EQ(game.Saves->Read("Progress.DAT"), "");
 
-    EXPECT_EQ(data.FindCar("KorvaneCar06")->Suspension, 6);
-    EXPECT_EQ(data.FindCar("KorvaneCar06")->GetTuning(0)->Name, "pc.xml");
     EXPECT_EQ(data.FindCar("KorvaneCar13"), nullptr);
     EXPECT_EQ(data.KorvaneCar.GetCar(-1), nullptr);
     EXPECT_EQ(data.KorvaneCar.GetCar(12), nullptr);
-    EXPECT_EQ(data.FindCharacter("Player09")->Name, "Characters\\Player02");
-    EXPECT_EQ(data.FindCharacter("Player09")->SkinIndex, 1);
+}
+
+TEST(Catalogue, HoldsTheTwelveVehiclesAndSixteenRidersInMenuOrder) {
+    struct Vehicle {
+        const char* Name;
+        int Handling, Acceleration, Speed, Strength, Suspension;
+    };
+    constexpr Vehicle vehicles[] = {
+        {"KorvaneCar01", 5, 3, 3, 5, 5}, {"KorvaneCar02", 3, 3, 4, 5, 5}, {"KorvaneCar03", 4, 5, 3, 2, 2},
+        {"KorvaneCar04", 3, 3, 4, 4, 4}, {"KorvaneCar05", 3, 4, 3, 5, 5}, {"KorvaneCar06", 3, 3, 4, 4, 6},
+        {"KorvaneCar07", 5, 3, 3, 5, 5}, {"KorvaneCar08", 3, 3, 4, 5, 5}, {"KorvaneCar09", 4, 5, 3, 2, 2},
+        {"KorvaneCar10", 3, 3, 4, 4, 4}, {"KorvaneCar11", 3, 4, 3, 5, 5}, {"KorvaneCar12", 3, 4, 3, 5, 5},
+    };
+    // The rider, its model and the skin it wears.
+    constexpr std::tuple<const char*, const char*, int> riders[] = {
+        {"Player01", "Player01", 0}, {"Player02", "Player01", 1}, {"Player03", "Player01", 2},
+        {"Player04", "Player01", 3}, {"Player05", "Player01", 4}, {"Player06", "Player01", 5},
+        {"Player07", "Player01", 6}, {"Player08", "Player01", 7}, {"Player09", "Player02", 1},
+        {"Player10", "Player03", 1}, {"Player11", "Player04", 1}, {"Player12", "Player05", 1},
+        {"Player13", "Player06", 1}, {"Player14", "Player07", 1}, {"Player15", "Player08", 1},
+        {"Player16", "Player09", 1},
+    };
+
+    TestGame game;
+    GameData& data = game.Data;
+    ASSERT_EQ(data.KorvaneCar.Cars.size(), std::size(vehicles));
+    for (std::size_t index = 0; index < std::size(vehicles); ++index) {
+        const Vehicle& expected = vehicles[index];
+        const Car& car = *data.KorvaneCar.Cars[index];
+        EXPECT_EQ(car.Name, expected.Name);
+        EXPECT_EQ(data.FindCar(expected.Name), &car);
+        EXPECT_EQ(data.KorvaneCar.UnrestrictedCars.at(index), &car);
+        EXPECT_EQ(
+            std::tie(car.Handling, car.Acceleration, car.Speed, car.Strength, car.Suspension),
+            std::tie(expected.Handling, expected.Acceleration, expected.Speed, expected.Strength, expected.Suspension))
+            << expected.Name;
+        ASSERT_EQ(car.Tunings.size(), 1u) << expected.Name;
+        EXPECT_EQ(car.Tunings[0].Title + ' ' + car.Tunings[0].Name, "Default pc.xml") << expected.Name;
+    }
+
+    ASSERT_EQ(data.Characters.size(), std::size(riders));
+    for (std::size_t index = 0; index < std::size(riders); ++index) {
+        const auto& [name, model, skin] = riders[index];
+        const Character& rider = *data.Characters[index];
+        EXPECT_EQ(data.FindCharacter(name), &rider);
+        EXPECT_EQ(rider.Name, std::string("Characters\\") + model) << name;
+        EXPECT_EQ(rider.Title, std::string(model) + "_name") << name;
+        EXPECT_EQ(rider.Description, std::string(model) + "_description") << name;
+        EXPECT_EQ(rider.SkinIndex, skin) << name;
+        EXPECT_EQ(rider.SkinCount, 8) << name;
+    }
 }
 
 TEST(Catalogue, OnlyANewVehicleJoinsAClassAndIsAnnounced) {

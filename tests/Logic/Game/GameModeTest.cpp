@@ -10,7 +10,16 @@ using testing::Field;
 
 class GameModes : public testing::Test {
 protected:
-    int Saves() const { return Game.CountPrinted("^3writing"); }
+    /// The game as the progress file brings it back.
+    std::unique_ptr<Testing::TestGame> Reload() const {
+        return std::make_unique<Testing::TestGame>(Testing::TestSetup{.Saves = Game.Saves});
+    }
+    /// The first race's wins, losses and best place in the progress file.
+    std::tuple<int, int, int> SavedFirstRace() const {
+        const auto saved = Reload();
+        const Mission& race = *saved->Data.SingleRace.ActiveChapter->FindRace(First.Name);
+        return {race.WinCount, race.LoseCount, race.HighestPos};
+    }
 
     Testing::TestGame Game;
     GameData& Data = Game.Data;
@@ -30,13 +39,13 @@ TEST_F(GameModes, FourthPlaceWinsUnlocksAndSavesWhileFifthOnlyCounts) {
     EXPECT_FALSE(Single.Win(4, 7, false));
     EXPECT_EQ(std::tuple(First.WinCount, First.LoseCount, First.HighestPos, losses), std::tuple(0, 1, 4, 1));
     EXPECT_FALSE(Second.Available);
-    EXPECT_EQ(Saves(), 0);
+    EXPECT_EQ(SavedFirstRace(), std::tuple(0, 0, 99));
 
     EXPECT_TRUE(Single.Win(3, 2, false));
     EXPECT_EQ(std::tuple(First.WinCount, First.LoseCount, First.HighestPos, losses), std::tuple(1, 1, 3, 1));
     EXPECT_EQ(First.HighestScore, 7);
     EXPECT_TRUE(Second.Available);
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(SavedFirstRace(), std::tuple(1, 1, 3));
 
     Single.Win(0, 0, false);
     EXPECT_THAT(Data.UnlockPopups, ElementsAre(UnlockNotice(&Second))) << "an open race is not announced again";
@@ -47,11 +56,13 @@ TEST_F(GameModes, ATestWinIsNotCountedAndAQuickStartUnlocksNothing) {
     Game.Engine.Demo = true;
     Single.Win(1, 0, false);
     EXPECT_FALSE(Second.Available);
+    EXPECT_EQ(SavedFirstRace(), std::tuple(1, 0, 1));
 
     Game.Engine.Demo = false;
     Single.Win(0, 0, true);
     EXPECT_TRUE(Second.Available);
-    EXPECT_EQ(std::tuple(First.WinCount, First.HighestPos, Saves()), std::tuple(1, 0, 2));
+    EXPECT_EQ(std::tuple(First.WinCount, First.HighestPos), std::tuple(1, 0));
+    EXPECT_EQ(SavedFirstRace(), std::tuple(1, 0, 0));
 }
 
 TEST_F(GameModes, TheModeIsWonAtEveryWinOnceEachRaceIs) {
@@ -119,7 +130,7 @@ TEST_F(GameModes, UnlockAllCreditsEveryRaceOnceAndKeepsTheChoices) {
     EXPECT_EQ(&Single.GetActiveRace(), &Second);
     EXPECT_EQ(Data.ActiveGameMode, nullptr);
     EXPECT_TRUE(Data.UnlockPopups.empty());
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Reload()->Data.SingleRace.GetWinCount(), 15);
 }
 
 TEST_F(GameModes, TheLoadingTipIsTheActiveModes) {

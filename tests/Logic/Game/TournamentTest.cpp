@@ -64,17 +64,18 @@ TEST(Tournament, ARookieTournamentScoresFiveRacesAndNoMore) {
     data.StartCareer(CAREERDIFFICULTY_ROOKIE);
     EXPECT_THAT(Each(data.Career_Players, &CareerPlayer::ID), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_TRUE(data.Career_Players.back().Human);
-    EXPECT_EQ(game.CountPrinted("^3writing"), 0);
+    EXPECT_EQ(game.Saves->Read("Progress.DAT"), "");
 
     constexpr int Order[] = {8, 3, 5, 1, 7, 2, 6, 4};
+    int race = 0;
     for (const char* track : {"Race1-1", "Race2-3", "Race2-4", "Race1-4", "Race1-5"}) {
         data.ActiveGameMode = &data.KnockOut;
         data.ActivateCareerRace();
         EXPECT_EQ(data.ActiveGameMode, &data.SingleRace);
         EXPECT_EQ(data.SingleRace.GetActiveRace().Name, track);
         data.EndCareerRace(Order);
+        EXPECT_EQ(TestGame({.Saves = game.Saves}).Data.CurrentCareerRace, ++race) << "saved after each race";
     }
-    EXPECT_EQ(game.CountPrinted("^3writing"), 5);
     data.EndCareerRace(Order);
     EXPECT_EQ(data.CurrentCareerRace, 5);
 

@@ -73,10 +73,23 @@ TEST_F(ListsTest, MovingSkipsDisabledEntriesAndTouchesNothingWhenThereIsNowhereT
 TEST_F(ListsTest, AHeldKeyRepeatsUnlessInputIsOffAndAStrangerClearsTheSelection) {
     Fill(List(), "ABCDEFGH");
     List().SetSelection(0);
+    // Frame 0 is that of the press; each frame after it brings one report of the held key.
+    std::vector<int> movedOnFrames;
+    std::optional<int> selection = List().Active;
+    const auto note = [&](int frame) {
+        if (std::exchange(selection, List().Active) != List().Active)
+            movedOnFrames.push_back(frame);
+    };
     Run("hold QVK_DOWN");
-    Frames(19);
-    Run("release QVK_DOWN\nwait 1");
-    EXPECT_EQ(List().Active, 3);
+    note(0);
+    for (int frame = 1; frame <= 20; ++frame) {
+        Frames(1);
+        note(frame);
+    }
+    Run("release QVK_DOWN");
+    Frames(20);
+    note(21);
+    EXPECT_THAT(movedOnFrames, ElementsAre(0, 15, 18));
 
     List().EnableInput = false;
     Run("tap QVK_UP");

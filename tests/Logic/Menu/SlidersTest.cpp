@@ -129,18 +129,32 @@ TEST_F(SwitchTest, KeysMoveAndSaveItOnlyWhileItIsSelectedAndIdle) {
 }
 
 TEST_F(SwitchTest, TheBlockLiesAtTheChosenLabelAndTakesADragOfMoreThanTwenty) {
-    const Point block = Host.Layouts.FindText("Tilt")->GetCentre();
-    Drag(block, {block.X + 19.5f, block.Y});
-    PointAt({block.X + 60, block.Y});
-    Frames(3);
-    EXPECT_EQ(Controls, SteeringControls::Tilt);
+    // On whole units, so that a drag of 20 is exactly 20.
+    const Point tilt = Host.Layouts.FindText("Tilt")->GetCentre();
+    const Point block{std::round(tilt.X), std::round(tilt.Y)};
+    for (const float travel : {20.0f, -20.0f}) {
+        Drag(block, {block.X + travel, block.Y});
+        PointAt({block.X + 3 * travel, block.Y});
+        Frames(3);
+        EXPECT_EQ(Controls, SteeringControls::Tilt) << travel;
+    }
+    EXPECT_EQ(Saves->Read("Progress.DAT"), "");
     Drag(block, {block.X + 21, block.Y});
     EXPECT_EQ(Saved(), SteeringControls::OnScreenButtons);
 
     Run("wait 1.1");
     const Point moved = Host.Layouts.FindText("Buttons")->GetCentre();
     Drag(moved, {moved.X - 21, moved.Y});
+    EXPECT_EQ(Saved(), SteeringControls::Tilt);
+}
+
+TEST_F(SwitchTest, ADecisiveDragWhileAMoveIsUnderWaySavesWithoutMoving) {
+    List().SetSelection(Steering);
+    ASSERT_TRUE(Steering.Left());
+    const Point block = Host.Layouts.FindText("Tilt")->GetCentre();
+    Drag(block, {block.X + 21, block.Y});
     EXPECT_EQ(Controls, SteeringControls::Tilt);
+    EXPECT_NE(Saves->Read("Progress.DAT"), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 namespace Korvane::Testing {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// A race with the real screens.
@@ -41,7 +42,7 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_EQ(Screen(), "");
 
     Run("tap QVK_RETURN\ntap QVK_RETURN\nwait 0.6");
-    EXPECT_EQ(CountPrinted("Showing laprecord"), 1);
+    EXPECT_TRUE(Shows(Engine.Translate("hud_nolaprecord")));
     EXPECT_FALSE(Shows(ActiveRace().Welcome));
     PutInOrder({1, 2, 0, 3});
     for (const char* text : {"3", "1/2", "3/4", "0:00.000"})
@@ -148,6 +149,41 @@ TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     Run("tap QVK_LEFT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\nuntil HUD_CutsceneBars 2\nwait 2");
     EXPECT_EQ(Screen(), "");
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, TheResultsClimbAStaircaseOfThreeAboveAColumn) {
+    Load(Data.SingleRace, 7);
+    GoAndPark();
+    Finish();
+    Run("tap QVK_RETURN\nwait 3");
+    ASSERT_EQ(Screen(), "RaceResultScreen");
+
+    // Rows are 56 high and 5 apart; each place is shown where its row begins.
+    std::vector<Point> corners;
+    for (int place = 0; place < 8; ++place) {
+        const auto text = Host.Layouts.FindText(Engine.Translate("Rank" + std::to_string(place)));
+        ASSERT_TRUE(text) << place;
+        corners.push_back({text->Area.Left, text->Area.Top});
+    }
+    std::vector<Point> places;
+    for (const Point corner : corners)
+        places.push_back({corner.X - corners[0].X, corner.Y - corners[0].Y});
+    EXPECT_THAT(places, ElementsAre(Point{0, 0}, Point{50, 61}, Point{100, 122}, Point{150, 195}, Point{150, 256},
+                                    Point{150, 317}, Point{150, 378}, Point{150, 439}));
+}
+
+TEST_F(RaceScreensTest, AKnockOutLeadsToResultsWithoutRows) {
+    Load(Data.KnockOut, 1);
+    GoAndPark();
+    PutInOrder({0, 1});
+    for (int pass = 0; pass < 4; ++pass)
+        Events.HUD_Checkpoint(Rider(1).Car);
+    Run("until HUD_CutsceneFinished 6\nwait 1\ntap QVK_RETURN\nwait 3");
+    ASSERT_EQ(Screen(), "RaceResultScreen");
+    EXPECT_FALSE(Shows(Engine.Translate("Rank0")));
+    EXPECT_FALSE(Shows(Rider(1).Name));
+    EXPECT_TRUE(Shows("Restart"));
+    EXPECT_TRUE(Shows(Engine.Translate("button_mainmenu")));
 }
 
 TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
