@@ -97,14 +97,22 @@ void ExpectUnreadableToItsOwner(const std::filesystem::path& folder, const std::
 TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNotTakenForAMissingOne) {
     const auto path = Root.Path / "saves" / "Progress.DAT";
     const std::pair<const char*, std::function<void()>> faults[] = {
-        {"a folder", [&] { std::filesystem::remove(path), std::filesystem::create_directories(path / "inside"); }},
-        {"a pipe", [&] { std::filesystem::remove(path), mkfifo(path.c_str(), 0600); }},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directories(path / "inside");
+         }},
+        {"a pipe",
+         [&] {
+             std::filesystem::remove(path);
+             mkfifo(path.c_str(), 0600);
+         }},
         {"too large", [&] { std::filesystem::resize_file(path, NativeFileSystem::LargestFile + 1); }},
     };
     const auto throwsUnreadable = [this] {
         try {
             Files.CreateFile("progress.dat", FileMode::Read);
-        } catch (const UnreadableFile& fault) {
+        } catch (const UnreadableFile&) {
             return true;
         }
         return false;
