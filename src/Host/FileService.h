@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,12 @@
 namespace Korvane {
 
 enum class FileMode { Read, Write };
+
+/// A saved file that is there but cannot be read, so must not be taken for a missing one. The message says why.
+class UnreadableFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// A file that is read or written field by field. A read gives none when the file does not hold such a field.
 class File : public Interface {
@@ -55,7 +62,8 @@ struct FolderMonitor {
 /// The mounted file systems, seen as one. No name can lead out of them.
 class FileService : public Interface {
 public:
-    /// Null when the file cannot be opened or created.
+    /// Null when there is no such file to read, or when it cannot be created. A saved file that is there but cannot
+    /// be read throws `UnreadableFile`.
     virtual std::unique_ptr<File> CreateFile(std::string_view name, FileMode mode) = 0;
     virtual bool Exists(std::string_view name) const = 0;
     /// Renames a saved file. Fails rather than replace another.

@@ -12,12 +12,19 @@ std::string SettingsStore::GetVar(std::string_view name) const {
 }
 
 void SettingsStore::ConfigLoad(std::string_view fileName) {
-    if (const auto contents = Saves.Read(fileName))
-        ReadNamedTexts(*contents, fileName, Values, Console);
+    try {
+        if (const auto contents = Saves.ReadSaved(fileName))
+            ReadNamedTexts(*contents, fileName, Values, Console);
+    } catch (const UnreadableFile& fault) {
+        const bool isSaveFile = EqualIgnoringCase(fileName, ConfigFileName);
+        KeepsUnreadableFile = KeepsUnreadableFile || isSaveFile;
+        Console.Print("^1" + std::string(fileName) + " cannot be read (" + fault.what() + ")" +
+                      (isSaveFile ? ", so the settings will not be saved over it" : ""));
+    }
 }
 
 bool SettingsStore::ConfigSave() {
-    const bool saved = Saves.Write(ConfigFileName, WriteNamedTexts(Values));
+    const bool saved = !KeepsUnreadableFile && Saves.Write(ConfigFileName, WriteNamedTexts(Values));
     if (!saved)
         Console.Print("^3Could not save " + std::string(ConfigFileName));
     return saved;

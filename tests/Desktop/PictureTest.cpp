@@ -88,6 +88,22 @@ TEST_F(PictureTest, PaintsPlatesAndPicturesSharplyAtTheirSizeOnScreen) {
         EXPECT_EQ(Pixel(x, y), color) << what << " at " << x << ", " << y;
 }
 
+TEST_F(PictureTest, APictureOfAnyShapeFitsTheLargestTextureOfTheDriver) {
+    Saves.Write("Art/Pole.svg",
+                R"(<svg viewBox="0 0 1 100000000"><rect width="1" height="100000000" fill="#f00"/></svg>)");
+    Saves.Write("Art/Rope.svg",
+                R"(<svg viewBox="0 0 100000000 1"><rect width="100000000" height="1" fill="#00f"/></svg>)");
+    Show(
+        R"(<Image size="40 40" image="Pole.QVT" fit="stretch"/><Image at="50 50" size="40 40" image="Rope.QVT" fit="stretch"/>)");
+
+    EXPECT_THAT(Log, testing::IsEmpty());
+    for (const int color : {0xff0000, 0x0000ff}) {
+        const SDL_Rect filled = FindColor(color);
+        EXPECT_EQ(filled.w, 80) << std::hex << color;
+        EXPECT_EQ(filled.h, 80) << std::hex << color;
+    }
+}
+
 TEST_F(PictureTest, TextStaysInItsBoxAndWhatIsMissingIsReportedOnce) {
     Saves.Write("Art/Torn.png", "no picture");
     Show(R"(<Text size="100 40" align="center" font="Title" text="HHHHHHHH" color="#ff0000"/>

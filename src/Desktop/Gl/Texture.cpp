@@ -2,6 +2,12 @@
 
 namespace Korvane::Desktop::Gl {
 
+int LongestTextureSide() {
+    GLint pixels = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pixels);
+    return pixels;
+}
+
 Texture::Texture(int width, int height, const void* pixels, TextureOptions options)
     : Name(Object::Generate(glGenTextures, [](GLuint name) { glDeleteTextures(1, &name); })), Width(width),
       Height(height) {

@@ -11,6 +11,9 @@ struct TextureOptions {
     bool Repeats = false;
 };
 
+/// The longest side of a texture that the driver takes, in pixels.
+int LongestTextureSide();
+
 /// A smoothly filtered picture of four bytes a pixel.
 class Texture {
 public:

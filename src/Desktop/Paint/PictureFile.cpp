@@ -1,5 +1,6 @@
 #include "Desktop/Paint/PictureFile.h"
 
+#include "Host/Text.h"
 #include "Runtime/Files/FileName.h"
 
 #include <SDL_image.h>
@@ -25,6 +26,24 @@ Size MeasureSvg(const std::string& text) {
     return {box.Width, box.Height};
 }
 
+/// The picture drawn into a box of that size, whatever its own shape.
+std::string Stretched(const std::string& text, Size natural, int width, int height) {
+    pugi::xml_document document;
+    document.load_string(text.c_str());
+    pugi::xml_node svg = document.child("svg");
+    if (!svg.attribute("viewBox"))
+        svg.append_attribute("viewBox") = ("0 0 " + ToText(natural.Width) + ' ' + ToText(natural.Height)).c_str();
+    for (const auto& [name, value] :
+         {std::pair{"width", std::to_string(width)}, std::pair{"height", std::to_string(height)},
+          std::pair{"preserveAspectRatio", std::string("none")}}) {
+        svg.remove_attribute(name);
+        svg.append_attribute(name) = value.c_str();
+    }
+    std::ostringstream stretched;
+    document.save(stretched, "", pugi::format_raw);
+    return stretched.str();
+}
+
 } // namespace
 
 PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name) {
@@ -43,8 +62,9 @@ PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> f
     throw HostError("the picture " + places.front() + " is missing");
 }
 
-Surface PictureFile::Render(int width) const {
-    Surface surface(Bitmap ? SDL_DuplicateSurface(Bitmap.get()) : IMG_LoadSizedSVG_RW(OpenStream(Svg).get(), width, 0));
+Surface PictureFile::Render(int width, int height) const {
+    const std::string svg = Bitmap || height == 0 ? Svg : Stretched(Svg, NaturalSize, width, height);
+    Surface surface(Bitmap ? SDL_DuplicateSurface(Bitmap.get()) : IMG_LoadSizedSVG_RW(OpenStream(svg).get(), width, 0));
     if (!surface)
         FailWithSdlError("cannot draw a picture");
     return surface;

@@ -16,8 +16,9 @@ public:
 
     Size GetSize() const { return NaturalSize; }
     bool IsScalable() const { return !Bitmap; }
-    /// A scalable picture comes out at that width, any other at its own.
-    Surface Render(int width) const;
+    /// A scalable picture comes out at that width, and at the height its shape gives unless one is given: then it is
+    /// stretched to fill that. Any other comes out at its own size.
+    Surface Render(int width, int height = 0) const;
 
 private:
     void Load(std::string contents, const std::string& path);

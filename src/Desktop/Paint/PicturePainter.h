@@ -10,7 +10,8 @@ namespace Korvane::Desktop {
 /// Paints pictures by name, each SVG at its size on screen. One that cannot be had throws `HostError`.
 class PicturePainter {
 public:
-    PicturePainter(const FileSystem& files, const std::vector<std::string>& folders) : Files(files), Folders(folders) {}
+    /// Needs the GL context.
+    PicturePainter(const FileSystem& files, const std::vector<std::string>& folders);
 
     void Add(Canvas& canvas, std::string_view name, const Runtime::ItemTemplate& look, const Runtime::Frame& frame,
              Color color);
@@ -25,11 +26,13 @@ private:
         PictureFile File;
         std::map<int, Gl::Texture> ByWidth;
 
-        const Gl::Texture& GetTexture(float width);
+        const Gl::Texture& GetTexture(float width, float longestSide);
     };
 
     const FileSystem& Files;
     const std::vector<std::string>& Folders;
+    /// In pixels: the driver's limit, or less.
+    const float LongestSide;
     FrameCache<std::string, Picture> Pictures{IdleFrames};
 };
 

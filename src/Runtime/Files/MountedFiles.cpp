@@ -18,7 +18,9 @@ MountedFiles::MountedFiles(const std::filesystem::path& saveFolder, std::span<co
 
 std::unique_ptr<File> MountedFiles::CreateFile(std::string_view name, FileMode mode) {
     if (mode == FileMode::Read) {
-        auto contents = All.Read(name);
+        auto contents = Saves.ReadSaved(name);
+        if (!contents)
+            contents = All.Read(name);
         return contents ? std::make_unique<FieldFile>(std::move(*contents)) : nullptr;
     }
     if (!CleanFileName(name) || !CanSave())

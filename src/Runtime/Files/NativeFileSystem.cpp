@@ -3,10 +3,14 @@
 #include "Host/Text.h"
 #include "Runtime/Files/FileName.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <utility>
 
 namespace Korvane::Runtime {
 namespace {
@@ -24,13 +28,66 @@ fs::path FindIgnoringCase(const fs::path& folder, const fs::path& name) {
     return folder / name;
 }
 
+/// A file descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : Number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    bool IsOpen() const { return Number >= 0; }
+    int Get() const { return Number; }
+    bool Close() {
+        const int number = std::exchange(Number, -1);
+        return number < 0 || close(number) == 0;
+    }
+
+private:
+    int Number;
+};
+
+[[noreturn]] void FailToRead(const std::string& reason) {
+    throw UnreadableFile(reason);
+}
+
+[[noreturn]] void FailAsTooLarge() {
+    FailToRead("it is larger than " + std::to_string(NativeFileSystem::LargestFile >> 20) + " MB");
+}
+
+/// Reads to the end, or throws `UnreadableFile`.
+std::string ReadAll(const Descriptor& file, std::size_t expected) {
+    std::string contents;
+    contents.reserve(expected);
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t count = read(file.Get(), buffer, sizeof buffer);
+        if (count == 0)
+            return contents;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            FailToRead(std::strerror(errno));
+        if (contents.size() + static_cast<std::size_t>(count) > NativeFileSystem::LargestFile)
+            FailAsTooLarge();
+        contents.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+/// Whatever stood at the path goes first, so that the draft is a new file: neither a link nor another name of a file.
 bool WriteAndFlush(const fs::path& path, std::string_view contents) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
         return false;
-    const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1;
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written && flushed;
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.IsOpen())
+        return false;
+    for (std::string_view rest = contents; !rest.empty();) {
+        const ssize_t count = write(file.Get(), rest.data(), rest.size());
+        if (count < 0 && errno != EINTR)
+            return false;
+        rest.remove_prefix(count < 0 ? 0 : static_cast<std::size_t>(count));
+    }
+    return fsync(file.Get()) == 0 && file.Close();
 }
 
 } // namespace
@@ -54,17 +111,31 @@ bool NativeFileSystem::Exists(std::string_view name) const {
 }
 
 std::optional<std::string> NativeFileSystem::Read(std::string_view name) const {
+    try {
+        return ReadSaved(name);
+    } catch (const UnreadableFile&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name) const {
     const auto path = Locate(name);
     if (!path)
         return std::nullopt;
-    std::error_code error;
-    const auto size = fs::file_size(*path, error);
-    if (error)
+    // Not blocking, so that a pipe in the file's place cannot hang the game.
+    const Descriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
-    std::string contents(size, '\0');
-    if (!std::ifstream(*path, std::ios::binary).read(contents.data(), std::ssize(contents)))
-        return std::nullopt;
-    return contents;
+    if (!file.IsOpen())
+        FailToRead(std::strerror(errno));
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
+        FailToRead(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        FailToRead("it is not a plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > LargestFile)
+        FailAsTooLarge();
+    return ReadAll(file, static_cast<std::size_t>(status.st_size));
 }
 
 std::vector<std::string> NativeFileSystem::List(std::string_view folder) const {

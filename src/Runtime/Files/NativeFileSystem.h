@@ -11,12 +11,19 @@ class NativeFileSystem final : public FileSystem {
 public:
     explicit NativeFileSystem(std::filesystem::path root);
 
+    /// Larger files are taken for damaged ones: none of the game's comes near it.
+    static constexpr std::size_t LargestFile = std::size_t{64} << 20;
+
     bool Exists(std::string_view name) const override;
+    /// None when there is no such file, and also when it cannot be read.
     std::optional<std::string> Read(std::string_view name) const override;
+    /// None when there is no such file. Throws `UnreadableFile` when there is one that cannot be read.
+    std::optional<std::string> ReadSaved(std::string_view name) const;
     std::vector<std::string> List(std::string_view folder) const override;
     std::optional<std::int64_t> Revision(std::string_view name) const override;
 
-    /// Whatever happens meanwhile, the file afterwards holds all of its old contents or all of the new.
+    /// Whatever happens meanwhile, the file afterwards holds all of its old contents or all of the new. The draft
+    /// beside it is always a new file, so nothing that stood in its place is written through.
     bool Write(std::string_view name, std::string_view contents);
     bool Rename(std::string_view name, std::string_view newName);
     bool Remove(std::string_view name);

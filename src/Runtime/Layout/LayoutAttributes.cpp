@@ -85,13 +85,8 @@ struct Value {
 };
 
 void SetStyles(ItemTemplate& item, Value names) {
-    for (const Value& name : names.Words()) {
-        const auto style = names.Names.Styles.find(name.Text);
-        if (style == names.Names.Styles.end())
-            Refuse(name.Text, "a style of the theme");
-        for (const auto& [attribute, value] : style->second)
-            ApplyAttribute(item, attribute, value, names.Names);
-    }
+    for (const auto& [attribute, value] : ExpandStyles(names.Text, names.Names))
+        ApplyAttribute(item, attribute, value, names.Names);
 }
 
 void SetShift(ItemTemplate& item, Value value) {
@@ -184,6 +179,17 @@ constexpr Attribute Attributes[] = {
 };
 
 } // namespace
+
+Theme::Style ExpandStyles(std::string_view names, const Theme& theme) {
+    Theme::Style attributes;
+    for (const Value& name : Value{names, theme}.Words()) {
+        const auto style = theme.Styles.find(name.Text);
+        if (style == theme.Styles.end())
+            Refuse(name.Text, "a style of the theme");
+        attributes.insert(attributes.end(), style->second.begin(), style->second.end());
+    }
+    return attributes;
+}
 
 Color ParseColor(std::string_view text, const Theme& theme) {
     if (const auto slash = text.rfind('/'); slash != text.npos)

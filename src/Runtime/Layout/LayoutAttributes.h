@@ -8,7 +8,7 @@
 
 namespace Korvane::Runtime {
 
-/// The names that every layout may use.
+/// The names that every layout may use. A style holds no "style" of its own: the styles it names are in it.
 struct Theme {
     using Style = std::vector<std::pair<std::string, std::string>>;
 
@@ -18,6 +18,8 @@ struct Theme {
 
 // Both throw `std::invalid_argument` with what is wrong; the caller knows where.
 
+/// The attributes of the styles named, separated by blanks, in order.
+Theme::Style ExpandStyles(std::string_view names, const Theme& theme);
 /// A colour of the theme or "#rrggbb", optionally followed by "/" and an opacity.
 Color ParseColor(std::string_view text, const Theme& theme);
 void ApplyAttribute(ItemTemplate& item, std::string_view name, std::string_view value, const Theme& theme);

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::string_view ThemeFile = "Theme.qvMenu";
 constexpr int DeepestNesting = 64;
+/// Items and includes of one layout once its fragments are in place: a hundred times what the game's largest needs.
+constexpr int MostNodes = 10'000;
+/// Attributes of one style once the styles it names are in place.
+constexpr std::size_t LongestStyle = 1'000;
 
 std::string PathOf(std::string_view name) {
     return "Menu\\" + std::string(name);
@@ -99,6 +103,9 @@ private:
     void AddNode(ItemTemplate& parent, pugi::xml_node node, const Reading& reading) {
         if (++Depth > DeepestNesting)
             reading.File.Fail(node, "nested too deeply; does a fragment include itself?");
+        if (++Nodes > MostNodes)
+            reading.File.Fail(node, "more than " + std::to_string(MostNodes) +
+                                        " items with the fragments; are fragments included too often?");
         reading.File.Blaming(node, [&] {
             const std::string_view tag = node.name();
             if (tag == "Panel" || tag == "Image" || tag == "Text")
@@ -149,15 +156,24 @@ private:
     const FileSystem& Files;
     const Theme& Names;
     int Depth = 0;
+    int Nodes = 0;
 };
 
+/// A style holds the attributes of the styles that it names, so that none is expanded twice.
 Theme::Style ParseStyle(pugi::xml_node node, const Theme& theme) {
     Theme::Style style;
     ItemTemplate trial{.ShowsText = true};
     for (const pugi::xml_attribute attribute : node.attributes()) {
         ApplyAttribute(trial, attribute.name(), attribute.value(), theme);
-        if (const std::string name = attribute.name(); name != "name")
-            style.emplace(name == "style" ? style.begin() : style.end(), name, attribute.value());
+        if (const std::string name = attribute.name(); name == "style") {
+            const Theme::Style named = ExpandStyles(attribute.value(), theme);
+            style.insert(style.begin(), named.begin(), named.end());
+        } else if (name != "name") {
+            style.emplace_back(name, attribute.value());
+        }
+        if (style.size() > LongestStyle)
+            throw std::invalid_argument("the style has more than " + std::to_string(LongestStyle) +
+                                        " attributes with those it names");
     }
     return style;
 }

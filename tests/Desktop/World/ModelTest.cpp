@@ -61,5 +61,26 @@ TEST_F(ModelTest, AMistakeIsReportedWithItsFileAndLine) {
             << mistake;
 }
 
+TEST_F(ModelTest, AModelThatGrowsWithoutBoundIsAMistake) {
+    // Five files of eight includes each, and a part used again and again.
+    for (int file = 1; file <= 5; file++) {
+        std::string includes;
+        for (int line = 0; line < 8; line++)
+            includes += "include Nest" + std::to_string(file + 1) + ".qvm\n";
+        Folder.Write("Nest" + std::to_string(file) + ".qvm", includes);
+    }
+    Folder.Write("Nest6.qvm", "// nothing\n");
+    std::string uses = "part Plank\nbox #ffffff  0 0 0  1 1 1  ring=64 row=64 mirror\npart Main\n";
+    for (int line = 0; line < 12; line++)
+        uses += "use Plank\n";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"include Nest1.qvm", "included too often"},
+        {uses, "more than 2000000 corners"},
+    };
+    for (const auto& [text, problem] : cases)
+        EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<HostError>(testing::HasSubstr(problem))) << problem;
+}
+
 } // namespace
 } // namespace Korvane::Desktop

@@ -185,6 +185,19 @@ TEST(ProgressFile, ADamagedFileChangesNothingAndIsKept) {
     EXPECT_TRUE(game.Saves->Read(FileName) == fresh);
 }
 
+TEST(ProgressFile, AFileThatCannotBeReadIsSetAsideAndNotTakenForAFirstStart) {
+    Testing::TestSetup setup;
+    const auto path = setup.Saves->Path / FileName;
+    std::filesystem::create_directories(path / "Tournament");
+    TestGame game(setup);
+    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is not a plain file) and has been kept as "
+                                "Progress.DAT.damaged"),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(setup.Saves->Path / "Progress.DAT.damaged" / "Tournament"));
+    game.Data.WriteGameSettings();
+    EXPECT_TRUE(game.Saves->Read(FileName) == Snapshot(game.Data));
+}
+
 TEST(ProgressFile, NoCutAndNoChangedByteDoesHarm) {
     TestGame game({.Target = Platform::IOS});
     const std::string good = HandBuiltProgress(3);

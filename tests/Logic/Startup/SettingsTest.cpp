@@ -48,6 +48,20 @@ TEST(StartupSettings, SavedValuesReturnUnlessStartUpForcesThem) {
                                      {"physicsstep", "0.7"}});
 }
 
+TEST(StartupSettings, SettingsThatCannotBeReadAreNotSavedOver) {
+    // Larger than any settings file can be; its owner may not read it is the same case for the game.
+    const Testing::TestSetup setup;
+    setup.Saves->Write("Config.cfg", "ShadowSize = \"7\"\n");
+    std::filesystem::resize_file(setup.Saves->Path / "Config.cfg", Runtime::NativeFileSystem::LargestFile + 1);
+    {
+        TestGame game(setup);
+        EXPECT_EQ(game.CountPrinted("Config.cfg cannot be read (it is larger than 64 MB)"), 1);
+        EXPECT_EQ(game.Setting("ShadowSize"), "2048");
+        EXPECT_FALSE(game.Host.Settings.ConfigSave());
+    }
+    EXPECT_EQ(std::filesystem::file_size(setup.Saves->Path / "Config.cfg"), Runtime::NativeFileSystem::LargestFile + 1);
+}
+
 TEST(StartupSettings, EachTargetStartsWithoutAWarningWithItsOwnDeviceAndLogs) {
     const struct {
         Platform Target;

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <csignal>
@@ -73,6 +75,79 @@ TEST_F(FilesTest, AWriteThatIsAbandonedFailsOrIsKilledLeavesTheOldFile) {
 
     EXPECT_EQ(Load("Save"), "old");
     EXPECT_TRUE(Save("Save", "new"));
+    EXPECT_THAT(Files.All.List(""), testing::ElementsAre("Save"));
+}
+
+/// Root reads any file, so a file that its owner may not read is tried by a child process that gives up root.
+void ExpectUnreadableToItsOwner(const std::filesystem::path& folder, const std::function<bool()>& tellsItApart) {
+    const auto tryAsOwner = [&] {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0) {
+            for (const auto& path : {folder, folder / "saves", folder / "saves" / "Progress.DAT"})
+                if (chown(path.c_str(), Nobody, Nobody) != 0)
+                    std::_Exit(2);
+            if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+                std::_Exit(2);
+        }
+        std::_Exit(tellsItApart() ? 0 : 1);
+    };
+    EXPECT_EXIT(tryAsOwner(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNotTakenForAMissingOne) {
+    const auto path = Root.Path / "saves" / "Progress.DAT";
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a folder",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directories(path / "inside");
+         }},
+        {"a pipe",
+         [&] {
+             std::filesystem::remove(path);
+             mkfifo(path.c_str(), 0600);
+         }},
+        {"too large", [&] { std::filesystem::resize_file(path, NativeFileSystem::LargestFile + 1); }},
+    };
+    const auto throwsUnreadable = [this] {
+        try {
+            Files.CreateFile("progress.dat", FileMode::Read);
+        } catch (const UnreadableFile&) {
+            return true;
+        }
+        return false;
+    };
+    for (const auto& [name, makeFault] : faults) {
+        SCOPED_TRACE(name);
+        Save("Progress.DAT", "kept");
+        makeFault();
+        EXPECT_TRUE(throwsUnreadable());
+        EXPECT_EQ(Files.All.Read("Progress.DAT"), std::nullopt);
+        std::filesystem::remove_all(path);
+    }
+
+    Save("Progress.DAT", "kept");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    ExpectUnreadableToItsOwner(Root.Path, throwsUnreadable);
+    EXPECT_EQ(Files.CreateFile("Missing.DAT", FileMode::Read), nullptr);
+}
+
+TEST_F(FilesTest, TheDraftOfASaveIsAlwaysANewFile) {
+    Root.Write("elsewhere", "untouched");
+    ASSERT_TRUE(Save("Save", "old"));
+    std::filesystem::create_directories(Root.Path / "saves");
+    const auto draft = Root.Path / "saves" / "Save.new";
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link", [&] { std::filesystem::create_symlink(Root.Path / "elsewhere", draft); }},
+        {"another name", [&] { std::filesystem::create_hard_link(Root.Path / "elsewhere", draft); }},
+    };
+    for (const auto& [name, placeObstacle] : obstacles) {
+        SCOPED_TRACE(name);
+        placeObstacle();
+        EXPECT_TRUE(Save("Save", name));
+        EXPECT_EQ(Load("Save"), name);
+        EXPECT_EQ(Root.Read("elsewhere"), "untouched");
+    }
     EXPECT_THAT(Files.All.List(""), testing::ElementsAre("Save"));
 }
 

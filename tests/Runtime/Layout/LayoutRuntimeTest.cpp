@@ -129,6 +129,24 @@ TEST_F(LayoutRuntimeTest, MistakesNameTheirFileAndPlace) {
                 ThrowsMessage<HostError>(AllOf(HasSubstr("Good.qvMenu"), HasSubstr("Main"))));
 }
 
+TEST_F(LayoutRuntimeTest, FragmentsAndStylesThatDoubleAtEachStepAreMistakes) {
+    for (int step = 1; step <= 15; step++) {
+        const std::string next = "<Include file='Double" + std::to_string(step + 1) + ".qvMenu'/>";
+        Write("Double" + std::to_string(step), "<Fragment><Panel/>" + next + next + "</Fragment>");
+    }
+    Write("Double16", "<Fragment/>");
+    EXPECT_THAT([&] { Push("Doubling", "<Include file='Double1.qvMenu'/>"); },
+                ThrowsMessage<HostError>(HasSubstr("are fragments included too often?")));
+
+    std::string styles = "<Style name='s0' font='Big'/>";
+    for (int step = 1; step <= 14; step++)
+        styles += "<Style name='s" + std::to_string(step) + "' style='s" + std::to_string(step - 1) + " s" +
+                  std::to_string(step - 1) + "'/>";
+    Write("Theme", "<Theme>" + styles + "</Theme>");
+    Layouts.MenuRefresh();
+    EXPECT_THAT(Host.Printed, AllOf(HasSubstr("Theme.qvMenu, line 1"), HasSubstr("more than 1000 attributes")));
+}
+
 TEST_F(LayoutRuntimeTest, ReloadingKeepsALayoutThatIsNowBroken) {
     Push("Kept", "<Text text='old'/>");
     Push("Changed", "<Text text='before'/>");

@@ -17,6 +17,9 @@ using PartTable = std::map<std::string, Mesh, std::less<>>;
 
 constexpr int DeepestNesting = 8;
 constexpr float MostCopies = 64;
+/// Of a model with its includes: a hundred times the game's largest, and far less than would exhaust the memory.
+constexpr int MostLines = 20'000;
+constexpr std::size_t MostCorners = 2'000'000;
 
 Vector PointOf(const std::vector<float>& numbers, std::size_t first = 0) {
     return {numbers[first], numbers[first + 1], numbers[first + 2]};
@@ -62,8 +65,12 @@ public:
         std::istringstream lines(*text);
         int number = 1;
         try {
-            for (std::string line; std::getline(lines, line); number++)
+            for (std::string line; std::getline(lines, line); number++) {
+                if (++LinesRead > MostLines)
+                    throw std::invalid_argument("more than " + std::to_string(MostLines) +
+                                                " lines with the includes; are files included too often?");
                 Obey(ModelLine(line), depth);
+            }
         } catch (const std::invalid_argument& problem) {
             throw HostError(name + ":" + std::to_string(number) + ": " + problem.what());
         }
@@ -155,14 +162,23 @@ private:
             const float angle = 360 * Degree * static_cast<float>(copy) / static_cast<float>(spokes);
             const Vector shift = line.GetVector("step", VectorZero) * static_cast<float>(copy / spokes);
             const Matrix34 matrix = MatrixIdentity.Translate(shift).RotateLocal(VectorX, angle) * placement;
-            AddMesh(*Current, shape, matrix);
+            Place(shape, matrix);
             if (line.Has("mirror"))
-                AddMesh(*Current, shape, Matrix34{.Right = -VectorX} * matrix);
+                Place(shape, Matrix34{.Right = -VectorX} * matrix);
         }
+    }
+
+    void Place(const Mesh& shape, const Matrix34& matrix) {
+        Corners += shape.Vertices.size();
+        if (Corners > MostCorners)
+            throw std::invalid_argument("more than " + std::to_string(MostCorners) + " corners");
+        AddMesh(*Current, shape, matrix);
     }
 
     const FileSystem& Files;
     const ModelOptions& Options;
+    int LinesRead = 0;
+    std::size_t Corners = 0;
     std::map<std::string, std::string, std::less<>> Meanings; ///< What the skin lines have named.
     Mesh* Current = nullptr;
 };

@@ -30,24 +30,30 @@ bool ProgressFile::TryToWrite() {
 
 void ProgressFile::Read() {
     Data.Engine.Print("reading");
-    const auto file = Data.Engine.Host.Files.CreateFile(ProgressFileName, FileMode::Read);
-    if (!file)
-        return;
-
-    ProgressReader reader(*file);
     try {
-        ReadProgress(reader, Data);
+        const auto file = Data.Engine.Host.Files.CreateFile(ProgressFileName, FileMode::Read);
+        if (file)
+            ReadFrom(*file);
+    } catch (const UnreadableFile& fault) {
+        KeepDamaged("cannot be read (" + std::string(fault.what()) + ")");
     } catch (const DamagedProgress& damage) {
-        file->Close();
-        const auto keptAs = SetAside();
-        DamagedFileInTheWay = !keptAs;
-        Data.Engine.Print("^1" + std::string(ProgressFileName) + " is damaged (" + damage.what() + ") and " +
-                          (keptAs ? "has been kept as " + *keptAs : "could not be set aside"));
-        return;
+        KeepDamaged("is damaged (" + std::string(damage.what()) + ")");
     }
-    file->Close();
+}
+
+void ProgressFile::ReadFrom(File& file) {
+    ProgressReader reader(file);
+    ReadProgress(reader, Data);
+    file.Close();
     reader.Apply();
     Data.MakeEverythingAvailable();
+}
+
+void ProgressFile::KeepDamaged(const std::string& fault) {
+    const auto keptAs = SetAside();
+    DamagedFileInTheWay = !keptAs;
+    Data.Engine.Print("^1" + std::string(ProgressFileName) + ' ' + fault + " and " +
+                      (keptAs ? "has been kept as " + *keptAs : "could not be set aside"));
 }
 
 std::optional<std::string> ProgressFile::SetAside() {

@@ -6,6 +6,7 @@
 
 namespace Korvane {
 
+class File;
 class GameData;
 
 inline constexpr std::string_view ProgressFileName = "Progress.DAT";
@@ -20,6 +21,10 @@ public:
 
 private:
     bool TryToWrite();
+    /// Throws `DamagedProgress` before it changes anything.
+    void ReadFrom(File& file);
+    /// Reports why the file cannot be used and sets it aside, so that no save replaces it.
+    void KeepDamaged(const std::string& fault);
     /// Renames the file, and gives its new name if that worked.
     std::optional<std::string> SetAside();
 
