@@ -91,8 +91,8 @@ protected:
     /// The lap rule, for a rider that is still racing. True when the lap ended the human's race.
     virtual bool JudgeLap(RacePlayer& rider) = 0;
     virtual std::optional<Verdict> GetVerdict(const RacePlayer&, const TrackRecords&) { return std::nullopt; }
-    /// Writes the progress file, once, at the end of the race.
-    virtual void SaveResult();
+    /// What the end of the race hands on, once its overlay is up.
+    virtual void HandOverResult() {}
 
     void SetVolumes(float volume);
     void StartCountdown();
@@ -130,7 +130,9 @@ private:
     void AnnounceLap(const RacePlayer& human);
     Thread MoveMarker(Matrix34 checkpoint);
 
-    TrackRecords AddTrackScore(const RacePlayer& rider);
+    /// Adds the finish time to the track records, and writes the progress file at once: a race left before its
+    /// overlay keeps them.
+    TrackRecords RecordFinish(const RacePlayer& rider);
     Thread AwaitEnd(RacePlayer& rider, TrackRecords records);
     Thread CycleViews();
     void EndGame(RacePlayer& rider, const TrackRecords& records);

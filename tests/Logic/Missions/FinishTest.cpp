@@ -146,6 +146,21 @@ TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     EXPECT_EQ(next.Data.TimeAttack.GetWinCount(), 0);
 }
 
+TEST(Finish, SavesTheRecordsAtTheLineThoughTheRaceIsLeftBeforeItsOverlay) {
+    for (GameMode ModeRegistry::*mode : {&ModeRegistry::TimeAttack, &ModeRegistry::SingleRace}) {
+        TestRace game;
+        game.Load(game.Data.*mode);
+        game.GoAndPark();
+        game.Lap(0, 47.5);
+        game.Frames(100);
+
+        TestGame next({.Saves = game.Saves});
+        Mission& race = (next.Data.*mode).GetActiveRace();
+        EXPECT_EQ(race.GetCurrentTrackScore("1"), 47.5);
+        EXPECT_EQ(race.LapScores.size(), 1u);
+    }
+}
+
 TEST(KnockOut, RoundsCostTheLastRiderItsPlaceUntilOneIsLeft) {
     TestRace game;
     game.Load(game.Data.KnockOut, 2);
