@@ -161,6 +161,24 @@ TEST(Finish, SavesTheRecordsAtTheLineThoughTheRaceIsLeftBeforeItsOverlay) {
     }
 }
 
+TEST(Finish, AnEqualTimeSetsNoRecordOnceTheRecordsAreReadBack) {
+    // The race timer sums sixtieths, and falls just short of the thousandth that is shown and kept.
+    double time = 0;
+    for (int tick = 0; tick < 2910; ++tick)
+        time += 1.0 / TicksPerSecond;
+    ASSERT_NE(time, 48.5);
+
+    const TestSetup oneSaveFolder;
+    for (const bool again : {false, true}) {
+        TestRace game(oneSaveFolder);
+        game.Load(game.Data.SingleRace);
+        game.GoAndPark();
+        game.Lap(0, time);
+        EXPECT_EQ(Value(game.Shown.Calls, Contains(StartsWith("ShowLapRecord"))), !again);
+        EXPECT_EQ(Value(AwaitVerdict(game), Contains(StartsWith("ShowNewTrackRecord"))), !again);
+    }
+}
+
 TEST(KnockOut, RoundsCostTheLastRiderItsPlaceUntilOneIsLeft) {
     TestRace game;
     game.Load(game.Data.KnockOut, 2);
