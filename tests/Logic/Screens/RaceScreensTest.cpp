@@ -108,13 +108,14 @@ TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesT
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsAndDoesNotHearTheKeyThatResumes) {
+TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsStaysHeldAndDoesNotHearTheKeyThatResumes) {
     StartSingleRace();
     Lap(0, 61.5);
     Run("tap QVK_ESCAPE\nwait 5");
     EXPECT_EQ(Overlay(), "HUD_CutsceneFinished");
     Run("tap QVK_RETURN\nwait 1");
     EXPECT_EQ(Screen(), "");
+    EXPECT_TRUE(IsPaused());
     EXPECT_TRUE(Shows("You finished 1st!"));
     Run("tap QVK_RETURN");
     EXPECT_EQ(Screen(), "RaceResultScreen");
