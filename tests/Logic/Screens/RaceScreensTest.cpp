@@ -49,6 +49,26 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_THAT(RawKeys(), IsEmpty());
 }
 
+TEST_F(RaceScreensTest, EachCountdownNumberStaysUntilTheNextThroughAPause) {
+    Load(Data.SingleRace, 3);
+    Race().StartRace();
+    Frames(70);
+    Race().ShowIngameMenu();
+    Run("wait 2");
+    Race().HideIngameMenu();
+
+    const std::string go = Engine.Translate("countdown_go");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3 * TicksPerSecond && !Shows(go); ++frame) {
+        const std::string number = Shows("2") ? "2" : Shows("1") ? "1" : "";
+        if (shown.empty() || shown.back() != number)
+            shown.push_back(number);
+        Frames(1);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("2", "1"));
+    EXPECT_TRUE(Shows(go));
+}
+
 TEST_F(RaceScreensTest, ASecondMessageRestartsTheTimerAndAPhotoHidesAllButItsCaption) {
     StartSingleRace();
     RaceHud& hud = *Human().HUD;
