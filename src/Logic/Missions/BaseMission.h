@@ -47,6 +47,10 @@ public:
     /// The HUD's display of input values is switched off.
     void ShowInput(const VehicleRef&, double, double, double) {}
 
+    /// When a rider that is still racing is due at the line: as far behind the latest finisher as it is now, and
+    /// not before now.
+    double GetDueTime(const RacePlayer& rider) const;
+
     /// The human's punch.
     void SpawnHumanDetector(RacePlayer& human) { Punching.SpawnHumanDetector(human); }
 
@@ -96,6 +100,9 @@ protected:
 
     void SetVolumes(float volume);
     void StartCountdown();
+    /// When a rider that has just crossed the line crossed it. The race timer counts whole steps, so those who cross
+    /// in one step are told apart by their gaps behind the leader.
+    double TimeAtLine(const RacePlayer& rider);
     /// Times, records and announces a lap, after the lap rule has counted it.
     void CompleteLap(RacePlayer& rider);
     /// True for a new best lap.
@@ -137,12 +144,19 @@ private:
     Thread CycleViews();
     void EndGame(RacePlayer& rider, const TrackRecords& records);
 
+    /// The first to cross the line in the latest step in which any did.
+    struct Crossing {
+        double RaceTime;
+        double TimeOffset;
+    };
+
     Punches Punching{Engine, Lifetime, *this, Crashing};
     PhotoMoments Photos{Engine, Lifetime, *this};
     EntityCallbackHandle CallbackWrapper{};
     /// Whether riding up beside an opponent may bring up the punch tutorial.
     bool CanShowTut = false;
     MeshRef CheckpointModel;
+    std::optional<Crossing> FirstAtLine;
 };
 
 } // namespace Korvane

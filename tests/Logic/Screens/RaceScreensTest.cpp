@@ -154,7 +154,7 @@ TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
 TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     StartSingleRace();
     Finish();
-    Rider(1).TimeOffset = 70 - *Race().RaceTimer;
+    Rider(1).TimeOffset = Human().TimeOffset + 8.5;
     Data.UnlockPopups = {Data.KorvaneCar.GetCar(1), &ActiveRace()};
     ClickAt({683, 400});
     Run("until UnlockMenu 1\nwait 0.5");
@@ -169,6 +169,27 @@ TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     Run("tap QVK_LEFT\ntap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\nuntil HUD_CutsceneBars 2\nwait 2");
     EXPECT_EQ(Screen(), "");
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, EachRiderIsTimedAtTheLineThoughSeveralCrossInOneStep) {
+    Load(Data.SingleRace, 4);
+    GoAndPark();
+    // Seconds behind the leader, as the host reports them.
+    const auto reportGaps = [this](std::initializer_list<double> gaps) {
+        for (int slot = 0; const double gap : gaps)
+            Events.HUD_UpdateRaceData(&Rider(slot++), 0, 0, gap);
+    };
+    Lap(4, 60);
+    reportGaps({0.4, 0.4024, 0.4012, 1.3, 0});
+    for (const int slot : {0, 1, 2})
+        Lap(slot, 61.5);
+    Run("until HUD_CutsceneFinished 5\nwait 1");
+    reportGaps({0.6, 0.7, 0.65, 1.7, 0});
+    Run("tap QVK_RETURN\nuntil RaceResultScreen 2\nwait 2");
+
+    const std::vector<std::string> texts = Host.Layouts.VisibleTexts();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"1:00.000", "1:01.500", "1:01.501", "1:01.502", "1:02.502"}));
+    EXPECT_LT(std::ranges::find(texts, "1:01.501"), std::ranges::find(texts, "1:01.502"));
 }
 
 TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
