@@ -173,7 +173,8 @@ TEST(Finish, AnEqualTimeSetsNoRecordOnceTheRecordsAreReadBack) {
         TestRace game(oneSaveFolder);
         game.Load(game.Data.SingleRace);
         game.GoAndPark();
-        game.Lap(0, time);
+        // Equal at the thousandth, though not below it.
+        game.Lap(0, again ? time - 0.0001 : time);
         EXPECT_EQ(Value(game.Shown.Calls, Contains(StartsWith("ShowLapRecord"))), !again);
         EXPECT_EQ(Value(AwaitVerdict(game), Contains(StartsWith("ShowNewTrackRecord"))), !again);
     }
