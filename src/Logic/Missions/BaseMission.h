@@ -144,7 +144,7 @@ private:
     Thread CycleViews();
     void EndGame(RacePlayer& rider, const TrackRecords& records);
 
-    /// The first to cross the line in the latest step in which any did.
+    /// A rider's passing of the line: the race time of its step, and the seconds it was behind the leader then.
     struct Crossing {
         double RaceTime;
         double TimeOffset;
@@ -156,6 +156,7 @@ private:
     /// Whether riding up beside an opponent may bring up the punch tutorial.
     bool CanShowTut = false;
     MeshRef CheckpointModel;
+    /// The first crossing of the latest step in which any rider crossed.
     std::optional<Crossing> FirstAtLine;
 };
 
