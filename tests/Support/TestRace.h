@@ -10,6 +10,8 @@ namespace Korvane::Testing {
 /// The real game with recording race screens, racing on the small flat track.
 class TestRace : public TestGame {
 public:
+    using TestGame::TestGame;
+
     // Each leaves the race in its intro.
     void Load(GameMode& mode, int opponents = 0, int laps = 1);
     void LoadTournamentRace(CareerDifficulty tier);

@@ -1,10 +1,19 @@
 #include "Logic/Game/Mission.h"
 
 #include "Logic/Engine/Core.h"
+#include "Logic/Utils/Formatting.h"
 
 #include <algorithm>
 
 namespace Korvane {
+namespace {
+
+/// A time read back from the progress file has lost what lies below the thousandth, so an equal time is no record.
+double ShownScore(const HighScore& entry) {
+    return ShownTime(entry.Score);
+}
+
+} // namespace
 
 Mission::Mission(GameContext& context, std::string_view name) : Name(name), Context(context) {
     Reset();
@@ -43,7 +52,7 @@ std::optional<double> Mission::GetCurrentTrackScore(std::string_view lapCount) {
 }
 
 bool Mission::AddLapScore(HighScore lap) {
-    const auto place = std::ranges::lower_bound(LapScores, lap.Score, std::greater(), &HighScore::Score);
+    const auto place = std::ranges::lower_bound(LapScores, ShownScore(lap), std::greater(), ShownScore);
     const bool best = place == LapScores.end();
     LapScores.insert(place, AnnounceLap(std::move(lap)));
     return best;
@@ -53,7 +62,7 @@ bool Mission::AddTrackScore(HighScore finish, std::string_view lapCount) {
     TrackScore* list = GetTrackScores(lapCount);
     if (!list)
         return false;
-    const auto place = std::ranges::upper_bound(list->Scores, finish.Score, std::less(), &HighScore::Score);
+    const auto place = std::ranges::upper_bound(list->Scores, ShownScore(finish), std::less(), ShownScore);
     const bool best = place == list->Scores.begin();
     list->Scores.insert(place, Named(std::move(finish)));
     return best;

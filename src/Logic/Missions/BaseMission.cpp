@@ -194,7 +194,8 @@ void BaseMission::Pause(const std::function<std::shared_ptr<MenuScreen>(RaceScre
 }
 
 void BaseMission::Resume() {
-    Engine.SetPaused(false);
+    // The finish photo stays, under the pause menu as over the finish overlay.
+    Engine.SetPaused(Photos.IsHolding());
     if (Racing.MenuSystem.ActiveMenu)
         Racing.MenuSystem.ActiveMenu->HideMenu();
     Racing.MenuSystem.ActiveMenu = nullptr;

@@ -47,6 +47,10 @@ public:
     /// The HUD's display of input values is switched off.
     void ShowInput(const VehicleRef&, double, double, double) {}
 
+    /// When a rider that is still racing is due at the line: as far behind the latest finisher as it is now, and
+    /// not before now.
+    double GetDueTime(const RacePlayer& rider) const;
+
     /// The human's punch.
     void SpawnHumanDetector(RacePlayer& human) { Punching.SpawnHumanDetector(human); }
 
@@ -91,11 +95,14 @@ protected:
     /// The lap rule, for a rider that is still racing. True when the lap ended the human's race.
     virtual bool JudgeLap(RacePlayer& rider) = 0;
     virtual std::optional<Verdict> GetVerdict(const RacePlayer&, const TrackRecords&) { return std::nullopt; }
-    /// Writes the progress file, once, at the end of the race.
-    virtual void SaveResult();
+    /// What the end of the race hands on, once its overlay is up.
+    virtual void HandOverResult() {}
 
     void SetVolumes(float volume);
     void StartCountdown();
+    /// When a rider that has just crossed the line crossed it. The race timer counts whole steps, so those who cross
+    /// in one step are told apart by their gaps behind the leader.
+    double TimeAtLine(const RacePlayer& rider);
     /// Times, records and announces a lap, after the lap rule has counted it.
     void CompleteLap(RacePlayer& rider);
     /// True for a new best lap.
@@ -130,10 +137,18 @@ private:
     void AnnounceLap(const RacePlayer& human);
     Thread MoveMarker(Matrix34 checkpoint);
 
-    TrackRecords AddTrackScore(const RacePlayer& rider);
+    /// Adds the finish time to the track records, and writes the progress file at once: a race left before its
+    /// overlay keeps them.
+    TrackRecords RecordFinish(const RacePlayer& rider);
     Thread AwaitEnd(RacePlayer& rider, TrackRecords records);
     Thread CycleViews();
     void EndGame(RacePlayer& rider, const TrackRecords& records);
+
+    /// A rider's passing of the line: the race time of its step, and the seconds it was behind the leader then.
+    struct Crossing {
+        double RaceTime;
+        double TimeOffset;
+    };
 
     Punches Punching{Engine, Lifetime, *this, Crashing};
     PhotoMoments Photos{Engine, Lifetime, *this};
@@ -141,6 +156,8 @@ private:
     /// Whether riding up beside an opponent may bring up the punch tutorial.
     bool CanShowTut = false;
     MeshRef CheckpointModel;
+    /// The first crossing of the latest step in which any rider crossed.
+    std::optional<Crossing> FirstAtLine;
 };
 
 } // namespace Korvane

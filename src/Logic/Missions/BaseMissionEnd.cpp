@@ -28,17 +28,18 @@ bool BaseMission::AddLapScore(const RacePlayer& rider, double lapTime) {
     return Racing.GetActiveRace().AddLapScore(MakeScore(rider, lapTime));
 }
 
-BaseMission::TrackRecords BaseMission::AddTrackScore(const RacePlayer& rider) {
+BaseMission::TrackRecords BaseMission::RecordFinish(const RacePlayer& rider) {
     const std::string lapCount = std::to_string(RaceData.LapCount);
     TrackRecords records{.Old = Racing.GetActiveRace().GetCurrentTrackScore(lapCount)};
     if (rider.TrackTime && Racing.GetActiveRace().AddTrackScore(MakeScore(rider, *rider.TrackTime), lapCount))
         records.New = FormatTime(*rider.TrackTime);
+    Data.WriteGameSettings();
     return records;
 }
 
 void BaseMission::StartPhotoshootCam(RacePlayer& rider, bool autoEndGame, std::optional<std::string> caption) {
     Photos.StartPhotoshoot(rider, {.Hold = true, .Caption = std::move(caption)});
-    const TrackRecords records = AddTrackScore(rider);
+    const TrackRecords records = RecordFinish(rider);
     if (autoEndGame)
         Engine.InputThread.Run(Lifetime, [this, &rider, records] { return AwaitEnd(rider, records); });
 }
@@ -51,7 +52,7 @@ Thread BaseMission::AwaitEnd(RacePlayer& rider, TrackRecords records) {
 void BaseMission::StartDynamicCam(RacePlayer& rider, bool autoEndGame) {
     Racing.StopEndRaceCamera();
     Racing.EndRaceCameraThread = Engine.PhysicsThread.Spawn(Lifetime, [this] { return CycleViews(); });
-    const TrackRecords records = AddTrackScore(rider);
+    const TrackRecords records = RecordFinish(rider);
     if (autoEndGame)
         EndGame(rider, records);
 }
@@ -69,7 +70,7 @@ Thread BaseMission::CycleViews() {
 
 void BaseMission::StartFinishCam(RacePlayer& rider, bool autoEndGame) {
     World.TriggerTarget("Finish_Camera");
-    const TrackRecords records = AddTrackScore(rider);
+    const TrackRecords records = RecordFinish(rider);
     if (autoEndGame)
         EndGame(rider, records);
 }
@@ -86,11 +87,7 @@ void BaseMission::EndGame(RacePlayer& rider, const TrackRecords& records) {
         if (records.New && verdict->OldRecord)
             Racing.CutsceneBars->ShowNewTrackRecord(*verdict->OldRecord, *records.New);
     }
-    SaveResult();
-}
-
-void BaseMission::SaveResult() {
-    Data.WriteGameSettings();
+    HandOverResult();
 }
 
 } // namespace Korvane

@@ -46,10 +46,10 @@ std::optional<BaseMission::Verdict> LapMission::GetVerdict(const RacePlayer& hum
     return verdict;
 }
 
-void LapMission::SaveResult() {
+void LapMission::HandOverResult() {
     // A tournament race that is restarted after it was scored is ridden for its records alone.
     if (!RaceData.Career || RaceData.CareerRace != Data.CurrentCareerRace)
-        return BaseMission::SaveResult();
+        return;
     SortIntoRaceOrder(Players);
     std::vector<int> raceOrder;
     for (const RacePlayer* rider : Players)

@@ -13,7 +13,7 @@ private:
     void UpdateLapCounter(RaceHud& hud) const final;
     bool JudgeLap(RacePlayer& rider) final;
     std::optional<Verdict> GetVerdict(const RacePlayer& human, const TrackRecords& records) final;
-    void SaveResult() final;
+    void HandOverResult() final;
 };
 
 /// A single race.

@@ -75,10 +75,12 @@ Thread PhotoMoments::FadeIn(RacePlayer& rider, Shot shot, Before before) {
         co_await Wait(1);
     }
     Flash(rider, shot);
-    if (shot.Hold)
+    if (shot.Hold) {
+        Holding = true;
         Engine.SetPaused(true);
-    else
+    } else {
         Engine.InputThread.Run(Lifetime, [this, &rider, before] { return EndPhotoshoot(rider, before); });
+    }
 }
 
 void PhotoMoments::Flash(const RacePlayer& rider, const Shot& shot) {

@@ -24,6 +24,8 @@ public:
     /// Puts a camera on each of the track's numbered placements, up to the first gap.
     void InitializeCameras();
     void StartPhotoshoot(RacePlayer& rider, Shot shot);
+    /// True once a held moment has paused the game. It stays so until the race is left.
+    bool IsHolding() const { return Holding; }
     /// Removes the cameras, and undoes whatever a moment has left of grey and slow motion.
     void Destroy();
 
@@ -47,6 +49,7 @@ private:
     WorldService& World;
     const Scope& Lifetime;
     const RaceField& Field;
+    bool Holding = false;
 };
 
 } // namespace Korvane

@@ -18,7 +18,7 @@ void RankedMission::Start() {
 void RankedMission::CountLap(RacePlayer& rider) {
     rider.Finished = rider.LapCount == RaceData.LapCount - 1;
     if (rider.Finished)
-        rider.TrackTime = RaceTimer;
+        rider.TrackTime = TimeAtLine(rider);
     else
         ++rider.LapCount;
     CompleteLap(rider);

@@ -83,9 +83,14 @@ void HUD_Race::HideHUD(bool force, bool onlyBackground) {
 }
 
 void HUD_Race::ShowCountdown(std::string_view text) {
-    const ItemRef countDown = Child("CountDown");
-    countDown->SetText(text);
-    PopUp(countDown);
+    CountDown->SetText(text);
+    Show(CountDown);
+    // Counted in race time, so that a pause holds the number; the next one is due in the very tick.
+    RestartTimer(CountDownThread, TicksPerSecond, &HUD_Race::HideCountdown);
+}
+
+void HUD_Race::HideCountdown() {
+    FadeTo(CountDown, Colors::Invisible, 1);
 }
 
 void HUD_Race::ShowTimeBig() {

@@ -20,6 +20,7 @@ public:
     void HideHUD(bool force = false, bool onlyBackground = false) override;
 
     void ShowCountdown(std::string_view text) override;
+    void HideCountdown();
     void SetTimeBig(std::string_view text) override { RaceTime->SetText(text); }
     void SetTimeSmall(std::string_view text) override { LapTime->SetText(text); }
     void ShowTimeBig();
@@ -84,6 +85,7 @@ private:
 
     const Counter Laps{Hud, "PlayerLap"};
     const Counter Place{Hud, "PlayerPos"};
+    const ItemRef CountDown = Child("CountDown");
     const ItemRef TimePanel = Child("TimePanel");
     const ItemRef RaceTime = Child("RaceTime");
     const ItemRef LapTime = Child("LapTime");
@@ -95,6 +97,7 @@ private:
 
     PhotoCaption Caption{Engine, Hud};
     TouchControls Touch;
+    SchedulerThread CountDownThread;
     SchedulerThread CheckPointThread;
     SchedulerThread KnockedOutThread;
     Scope Lifetime;

@@ -31,8 +31,12 @@ std::size_t PlaceholderLength(std::string_view text) {
 
 // Each of these rounds first, so that 59.9996 carries into the minutes instead of showing as 60 seconds.
 
+double ShownTime(double seconds) {
+    return std::round(seconds * 1000) / 1000;
+}
+
 std::string FormatTime(double seconds) {
-    seconds = std::round(seconds * 1000) / 1000;
+    seconds = ShownTime(seconds);
     return Printed("%.0f:%06.3f", std::floor(seconds / Minute), Mod(seconds, Minute));
 }
 

@@ -10,6 +10,8 @@
 
 namespace Korvane {
 
+/// A time as it is shown and kept: to the thousandth of a second. Records are told apart at it.
+double ShownTime(double seconds);
 /// "1:05.500". Minutes are not folded into hours.
 std::string FormatTime(double seconds);
 /// "1:01:06"

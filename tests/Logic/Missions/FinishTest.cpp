@@ -146,6 +146,40 @@ TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     EXPECT_EQ(next.Data.TimeAttack.GetWinCount(), 0);
 }
 
+TEST(Finish, SavesTheRecordsAtTheLineThoughTheRaceIsLeftBeforeItsOverlay) {
+    for (GameMode ModeRegistry::*mode : {&ModeRegistry::TimeAttack, &ModeRegistry::SingleRace}) {
+        TestRace game;
+        game.Load(game.Data.*mode);
+        game.GoAndPark();
+        game.Lap(0, 47.5);
+        game.Frames(100);
+
+        TestGame next({.Saves = game.Saves});
+        Mission& race = (next.Data.*mode).GetActiveRace();
+        EXPECT_EQ(race.GetCurrentTrackScore("1"), 47.5);
+        EXPECT_EQ(race.LapScores.size(), 1u);
+    }
+}
+
+TEST(Finish, AnEqualTimeSetsNoRecordOnceTheRecordsAreReadBack) {
+    // The race timer sums sixtieths, and falls just short of the thousandth that is shown and kept.
+    double time = 0;
+    for (int tick = 0; tick < 2910; ++tick)
+        time += 1.0 / TicksPerSecond;
+    ASSERT_NE(time, 48.5);
+
+    const TestSetup oneSaveFolder;
+    for (const bool again : {false, true}) {
+        TestRace game(oneSaveFolder);
+        game.Load(game.Data.SingleRace);
+        game.GoAndPark();
+        // Equal at the thousandth, though not below it.
+        game.Lap(0, again ? time - 0.0001 : time);
+        EXPECT_EQ(Value(game.Shown.Calls, Contains(StartsWith("ShowLapRecord"))), !again);
+        EXPECT_EQ(Value(AwaitVerdict(game), Contains(StartsWith("ShowNewTrackRecord"))), !again);
+    }
+}
+
 TEST(KnockOut, RoundsCostTheLastRiderItsPlaceUntilOneIsLeft) {
     TestRace game;
     game.Load(game.Data.KnockOut, 2);

@@ -50,6 +50,26 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_THAT(RawKeys(), IsEmpty());
 }
 
+TEST_F(RaceScreensTest, EachCountdownNumberStaysUntilTheNextThroughAPause) {
+    Load(Data.SingleRace, 3);
+    Race().StartRace();
+    Frames(70);
+    Race().ShowIngameMenu();
+    Run("wait 2");
+    Race().HideIngameMenu();
+
+    const std::string go = Engine.Translate("countdown_go");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 3 * TicksPerSecond && !Shows(go); ++frame) {
+        const std::string number = Shows("2") ? "2" : Shows("1") ? "1" : "";
+        if (shown.empty() || shown.back() != number)
+            shown.push_back(number);
+        Frames(1);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("2", "1"));
+    EXPECT_TRUE(Shows(go));
+}
+
 TEST_F(RaceScreensTest, ASecondMessageRestartsTheTimerAndAPhotoHidesAllButItsCaption) {
     StartSingleRace();
     RaceHud& hud = *Human().HUD;
@@ -109,13 +129,14 @@ TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesT
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsAndDoesNotHearTheKeyThatResumes) {
+TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsStaysHeldAndDoesNotHearTheKeyThatResumes) {
     StartSingleRace();
     Lap(0, 61.5);
     Run("tap QVK_ESCAPE\nwait 5");
     EXPECT_EQ(Overlay(), "HUD_CutsceneFinished");
     Run("tap QVK_RETURN\nwait 1");
     EXPECT_EQ(Screen(), "");
+    EXPECT_TRUE(IsPaused());
     EXPECT_TRUE(Shows("You finished 1st!"));
     Run("tap QVK_RETURN");
     EXPECT_EQ(Screen(), "RaceResultScreen");
@@ -134,7 +155,7 @@ TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
 TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     StartSingleRace();
     Finish();
-    Rider(1).TimeOffset = 70 - *Race().RaceTimer;
+    Rider(1).TimeOffset = Human().TimeOffset + 8.5;
     Data.UnlockPopups = {Data.KorvaneCar.GetCar(1), &ActiveRace()};
     ClickAt({683, 400});
     Run("until UnlockMenu 1\nwait 0.5");
@@ -184,6 +205,27 @@ TEST_F(RaceScreensTest, AKnockOutLeadsToResultsWithoutRows) {
     EXPECT_FALSE(Shows(Rider(1).Name));
     EXPECT_TRUE(Shows("Restart"));
     EXPECT_TRUE(Shows(Engine.Translate("button_mainmenu")));
+}
+
+TEST_F(RaceScreensTest, EachRiderIsTimedAtTheLineThoughSeveralCrossInOneStep) {
+    Load(Data.SingleRace, 4);
+    GoAndPark();
+    // Seconds behind the leader, as the host reports them.
+    const auto reportGaps = [this](std::initializer_list<double> gaps) {
+        for (int slot = 0; const double gap : gaps)
+            Events.HUD_UpdateRaceData(&Rider(slot++), 0, 0, gap);
+    };
+    Lap(4, 60);
+    reportGaps({0.4, 0.4024, 0.4012, 1.3, 0});
+    for (const int slot : {0, 1, 2})
+        Lap(slot, 61.5);
+    Run("until HUD_CutsceneFinished 5\nwait 1");
+    reportGaps({0.6, 0.7, 0.65, 1.7, 0});
+    Run("tap QVK_RETURN\nuntil RaceResultScreen 2\nwait 2");
+
+    const std::vector<std::string> texts = Host.Layouts.VisibleTexts();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"1:00.000", "1:01.500", "1:01.501", "1:01.502", "1:02.502"}));
+    EXPECT_LT(std::ranges::find(texts, "1:01.501"), std::ranges::find(texts, "1:01.502"));
 }
 
 TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
