@@ -211,6 +211,23 @@ TEST_F(Lan, MalformedMessagesAreDropped) {
     EXPECT_EQ(Game.CountPrinted("Invalid"), 3);
 }
 
+TEST_F(Lan, AFloodOfUnknownFunctionsIsReportedTenTimesASecond) {
+    ASSERT_TRUE(Connects(Guest));
+    const auto flood = [&](int count) {
+        for (int message = 0; message < count; ++message)
+            Guest.Send("Unheard", "");
+        Guest.Send("Say", "over");
+        EXPECT_TRUE(Until([&] { return std::ranges::count(Heard, "over") == 1; }));
+        Heard.clear();
+    };
+    flood(500);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data received"), 10);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data keeps coming"), 1);
+    Game.Run("wait 1");
+    flood(1);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data received"), 11);
+}
+
 TEST_F(Lan, MutatedDatagramsHarmNoOtherClient) {
     ASSERT_TRUE(Connects(Guest));
     Wiretap tap(Address);
