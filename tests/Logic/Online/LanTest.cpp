@@ -213,12 +213,15 @@ TEST_F(Lan, MalformedMessagesAreDropped) {
 
 TEST_F(Lan, AFloodOfUnknownFunctionsIsReportedTenTimesASecond) {
     ASSERT_TRUE(Connects(Guest));
+    // Polled without frames, the flood arrives within one moment of game time however long it takes.
     const auto flood = [&](int count) {
         for (int message = 0; message < count; ++message)
             Guest.Send("Unheard", "");
         Guest.Send("Say", "over");
-        EXPECT_TRUE(Until([&] { return std::ranges::count(Heard, "over") == 1; }));
-        Heard.clear();
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        for (Heard.clear(); Heard.empty() && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1ms))
+            Game.Host.Network.Poll();
+        EXPECT_THAT(Heard, ElementsAre("over"));
     };
     flood(500);
     EXPECT_EQ(Game.CountPrinted("Invalid function data received"), 10);
