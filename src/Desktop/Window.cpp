@@ -13,8 +13,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
 
+// The GL driver's shader compiler keeps thread-local storage in a library loaded late, whose blocks come from
+// malloc. When such a block starts 16 bytes past a page boundary, the sanitizer takes the 16 bytes before it for a
+// header giving its extent, and the leak check then reads a wild range and dies. Untracked, a block is still scanned
+// as the heap block it is, reached from its thread's own storage.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 

@@ -86,5 +86,12 @@ TEST(Window, WithoutADisplayOrOpenGLTheProgramSaysSoInOneLine) {
     }
 }
 
+TEST(Window, WithoutASoundDeviceTheProgramSaysSoBeforeAnythingElse) {
+    const VirtualDisplay display;
+    const TempFolder saves;
+    BackgroundProcess program("env SDL_AUDIODRIVER=alsa AUDIODEV=nowhere " + StartCommand(saves) + " 2>&1");
+    EXPECT_THAT(program.ReadLine(), testing::EndsWith("so the game is silent"));
+}
+
 } // namespace
 } // namespace Korvane::Testing

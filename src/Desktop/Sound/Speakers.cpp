@@ -2,6 +2,8 @@
 
 #include "Runtime/Machine.h"
 
+#include <alsa/asoundlib.h>
+
 namespace Korvane::Desktop {
 namespace {
 
@@ -29,9 +31,13 @@ int FindFreeChannel(const std::map<int, std::shared_ptr<Runtime::Voice>>& taken)
     return channel;
 }
 
+/// ALSA writes every step of a failed opening to standard error. The game reports the failure in its own words.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 Speakers::Device::Device() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
     constexpr int Stereo = 2;
     constexpr int ExactFormat = 0;
     if (!Audio.IsRunning() ||

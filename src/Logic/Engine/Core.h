@@ -5,6 +5,7 @@
 #include "Logic/Engine/ComponentRegistry.h"
 #include "Logic/Engine/ConsoleCommands.h"
 #include "Logic/Engine/DebugLines.h"
+#include "Logic/Engine/FocusMute.h"
 #include "Logic/Engine/GameOptions.h"
 #include "Logic/Engine/KeyListeners.h"
 #include "Logic/Engine/Slot.h"
@@ -48,6 +49,7 @@ public:
 
     KeyListeners Keys;
     Korvane::Audio Audio;
+    Korvane::FocusMute FocusMute{Host.Settings};
     Korvane::DebugLines DebugLines;
     ComponentRegistry Components;
     ConsoleCommands Commands;

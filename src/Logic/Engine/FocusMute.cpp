@@ -17,4 +17,19 @@ void FocusMute::Restore() {
     Pending.reset();
 }
 
+std::optional<double> FocusMute::GetMusicVolume() const {
+    return Pending ? ToNumber(Pending->OldMusicVolume) : Settings.GetNumber("MusicVolume");
+}
+
+void FocusMute::SetVolumes(double effects, double music) {
+    const bool muted = Pending.has_value();
+    Pending.reset();
+    Settings.Var("FXVolume", effects);
+    Settings.Var("MusicVolume", music);
+    // The file keeps what the player chose, not the silence.
+    Settings.ConfigSave();
+    if (muted)
+        Mute();
+}
+
 } // namespace Korvane

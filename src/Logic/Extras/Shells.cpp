@@ -19,6 +19,12 @@ protected:
         return AddButton(key, std::move(action), panel, {Small ? Templates::Button.Small : Templates::Button.Normal});
     }
 
+    /// These screens show no title of their own.
+    void EmptyTitle() {
+        const ItemRef title = Child("NameMenu");
+        title->Clear();
+        title->SetText("");
+    }
     void FlyInFromTheRight(std::string_view panel) {
         FlyIn(panel, {Context.SafeFrameOffsetX, 0, Anchors::BottomLeft, Anchors::BottomRight},
               {0, 0, Anchors::BottomRight, Anchors::BottomRight});
@@ -36,6 +42,7 @@ protected:
 class StartGame final : public Shell {
 public:
     StartGame(ScreenContext& context, const ScreenClass* previous) : Shell(context, Screens::StartGame, previous) {
+        EmptyTitle();
         Items.SetSelection(AddEntry("menu_singleplayer", Opening(Screens::GameModeSelect)));
         AddEntry("menu_multiplayer", Opening(Screens::MultiPlayer)).Disable();
         AddButton("menu_back", Opening(Screens::MainMenu), "BackButton", Templates::Back.AtAnySize());
@@ -76,6 +83,7 @@ public:
 
 private:
     void Fill() override {
+        EmptyTitle();
         Items.SetSelection(AddEntry("SERVER LIST", Opening(Screens::ServerList)));
         AddEntry("HOST", Opening(Screens::Lobby));
         AddBackEntry();
@@ -92,6 +100,7 @@ public:
 
 private:
     void Fill() override {
+        EmptyTitle();
         AddEntry("JOIN", Opening(Screens::MultiPlayer)).Disable();
         Items.SetSelection(AddEntry("REFRESH"));
         AddBackEntry();
@@ -106,6 +115,7 @@ public:
 
 private:
     void Fill() override {
+        EmptyTitle();
         Child("Settings")->Clear();
         Items.SetSelection(AddEntry("GEAR"));
         AddEntry("SETTINGS");

@@ -32,12 +32,21 @@ void Server::Send(Connection connection, std::string_view function, std::string_
     Socket->Send(connection.Socket, function, data);
 }
 
-void Server::Receive(SocketHandle socket, std::string_view functionID, std::string_view data) const {
+void Server::Receive(SocketHandle socket, std::string_view functionID, std::string_view data) {
     const auto sender = Connections.find(socket);
     if (sender == Connections.end())
         Engine.Print("Invalid socket data received");
     else if (!FunctionTable.Call(functionID, sender->second, data))
-        Engine.Print("Invalid function data received" + std::string(functionID));
+        ReportUnknownFunction(functionID);
+}
+
+void Server::ReportUnknownFunction(std::string_view functionID) {
+    switch (UnknownFunctionReports.Judge(Engine.GameThread.GetTime())) {
+    case ReportLimit::Verdict::Report: return Engine.Print("Invalid function data received" + std::string(functionID));
+    case ReportLimit::Verdict::HoldBackFirst:
+        return Engine.Print("Invalid function data keeps coming; no more is reported this second");
+    case ReportLimit::Verdict::HoldBack: return;
+    }
 }
 
 void Server::Created() const {

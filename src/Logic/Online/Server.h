@@ -2,6 +2,7 @@
 
 #include "Host/NetworkService.h"
 #include "Logic/Online/Lan.h"
+#include "Logic/Online/ReportLimit.h"
 #include "Logic/Utils/Scope.h"
 
 namespace Korvane {
@@ -25,7 +26,7 @@ public:
     void Listen();
     void Send(Connection connection, std::string_view function, std::string_view data);
     /// A message from a stranger, or one that has no handler, is reported and dropped.
-    void Receive(SocketHandle socket, std::string_view functionID, std::string_view data) const;
+    void Receive(SocketHandle socket, std::string_view functionID, std::string_view data);
 
     std::map<SocketHandle, Connection> Connections;
 
@@ -34,10 +35,12 @@ private:
     void Failed() const;
     void Connect(SocketHandle socket);
     void Disconnect(SocketHandle socket);
+    void ReportUnknownFunction(std::string_view functionID);
 
     Core& Engine;
     const std::shared_ptr<ServerSocket> Socket;
     Handlers FunctionTable;
+    ReportLimit UnknownFunctionReports{10};
     Scope Lifetime;
 };
 

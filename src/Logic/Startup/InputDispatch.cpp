@@ -24,12 +24,12 @@ void InputDispatch::ProcessChar(char character) {
 
 void InputDispatch::GainedFocus() {
     Engine.Print("Gained focus");
-    Sound.Restore();
+    Engine.FocusMute.Restore();
 }
 
 void InputDispatch::LostFocus() {
     Engine.Print("Lost focus");
-    Sound.Mute();
+    Engine.FocusMute.Mute();
     if (Game.Racing.ActiveMission)
         Game.Racing.ActiveMission->LostFocus();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Host/EntryPoints.h"
-#include "Logic/Engine/FocusMute.h"
 #include "Logic/Startup/Floors.h"
 
 namespace Korvane {
@@ -9,7 +8,7 @@ namespace Korvane {
 /// Passes on what the host reports of the window and the devices.
 class InputDispatch final : public InputEvents {
 public:
-    explicit InputDispatch(Floors& game) : Game(game), Engine(game.Engine), Sound(game.Engine.Host.Settings) {}
+    explicit InputDispatch(Floors& game) : Game(game), Engine(game.Engine) {}
 
     void KeyInput(KeyCode key) override;
     void ProcessChar(char character) override;
@@ -27,7 +26,6 @@ private:
 
     Floors& Game;
     Core& Engine;
-    FocusMute Sound;
     /// The last set-up message that no screen could show.
     std::string SixenseMessage;
 };

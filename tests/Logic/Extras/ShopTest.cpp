@@ -190,17 +190,24 @@ TEST_F(CoinShop, BackClosesTheDetailsBeforeItLeaves) {
     EXPECT_EQ(Screen(), "MainMenu");
 }
 
+TEST_F(CoinShop, OffersNoVehicleOrRiderForSale) {
+    for (const char* category : {"cars", "characters"}) {
+        Open(category);
+        EXPECT_TRUE(Shows("Nothing for sale")) << category;
+        EXPECT_FALSE(Shows("Third bike") || Shows("Eighth ride") || Shows("Ninth rider")) << category;
+    }
+}
+
 TEST_F(CoinShop, ThePreviewShowsOneThingAtATimeAndEachVehicleKeepsItsPaint) {
-    Open("cars");
-    Click("Eighth ride");
-    EXPECT_EQ(CountPrinted("Loading car KorvaneCar08"), 1);
-    EXPECT_EQ(Showroom(), "car 0");
+    Open("paints");
+    EXPECT_EQ(CountPrinted("Loading car KorvaneCar01"), 1);
+    EXPECT_EQ(Showroom(), "car 1");
     Command("skins");
     EXPECT_EQ(Showroom(), "rider 1");
-    Command("bundles");
-    EXPECT_EQ(Showroom(), "");
-    Command("cars");
-    EXPECT_EQ(Described(), "About Eighth ride");
+    for (const char* empty : {"bundles", "cars"}) {
+        Command(empty);
+        EXPECT_EQ(Showroom(), "") << empty;
+    }
 
     Command("paints");
     Run("tap QVK_RIGHT\ntap QVK_RIGHT");

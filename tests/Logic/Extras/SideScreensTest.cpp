@@ -121,5 +121,16 @@ TEST(Shells, DisabledEntriesAreSkippedAndThoseWithoutAScreenDoNothing) {
     EXPECT_EQ(game.CountPrinted("atvs"), 1);
 }
 
+TEST(Shells, ShowNoTitleOfTheirOwn) {
+    const std::pair<std::string, std::string> titles[] = {
+        {"StartGame", "Start game"}, {"MultiPlayer", "Multiplayer"}, {"ServerList", "Servers"}, {"Lobby", "Lobby"}};
+    TestGame game;
+    for (const auto& [screen, title] : titles) {
+        game.Run("open " + screen + "\nwait 1");
+        EXPECT_FALSE(game.Shows(title)) << screen;
+        EXPECT_TRUE(game.Shows("Back")) << screen;
+    }
+}
+
 } // namespace
 } // namespace Korvane::Testing

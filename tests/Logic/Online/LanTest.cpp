@@ -211,6 +211,26 @@ TEST_F(Lan, MalformedMessagesAreDropped) {
     EXPECT_EQ(Game.CountPrinted("Invalid"), 3);
 }
 
+TEST_F(Lan, AFloodOfUnknownFunctionsIsReportedTenTimesASecond) {
+    ASSERT_TRUE(Connects(Guest));
+    // Polled without frames, the flood arrives within one moment of game time however long it takes.
+    const auto flood = [&](int count) {
+        for (int message = 0; message < count; ++message)
+            Guest.Send("Unheard", "");
+        Guest.Send("Say", "over");
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        for (Heard.clear(); Heard.empty() && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(1ms))
+            Game.Host.Network.Poll();
+        EXPECT_THAT(Heard, ElementsAre("over"));
+    };
+    flood(500);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data received"), 10);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data keeps coming"), 1);
+    Game.Run("wait 1");
+    flood(1);
+    EXPECT_EQ(Game.CountPrinted("Invalid function data received"), 11);
+}
+
 TEST_F(Lan, MutatedDatagramsHarmNoOtherClient) {
     ASSERT_TRUE(Connects(Guest));
     Wiretap tap(Address);

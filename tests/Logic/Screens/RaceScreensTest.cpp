@@ -129,6 +129,25 @@ TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesT
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(RaceScreensTest, ThePauseMenusSoundSwitchIsThePlayersWhileTheWindowIsAway) {
+    StartSingleRace();
+    Run("var MusicVolume 0.5");
+    Host.Input.SetFocus(false);
+    Run("wait 0.5");
+    EXPECT_TRUE(Shows("Sound on"));
+    const auto volumes = [](const TestGame& game) {
+        return game.Setting("FXVolume") + ' ' + game.Setting("MusicVolume");
+    };
+
+    Click("Sound on");
+    Click("Sound off");
+    EXPECT_EQ(volumes(*this), "0 0");
+    EXPECT_EQ(volumes(TestGame({.Saves = Saves})), "0.5 1");
+    Host.Input.SetFocus(true);
+    EXPECT_EQ(volumes(*this), "0.5 1");
+    EXPECT_TRUE(Shows("Sound on"));
+}
+
 TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsStaysHeldAndDoesNotHearTheKeyThatResumes) {
     StartSingleRace();
     Lap(0, 61.5);

@@ -12,9 +12,7 @@ bool IsOwned(const ShopItem* item) {
 }
 
 void Sort(ShopModel& model, ShopModels& models) {
-    if (!model.Bought)
-        models.ForSale.push_back(&model);
-    else if (!model.Paints.empty() && !model.AllPaintsBought())
+    if (model.Bought && !model.Paints.empty() && !model.AllPaintsBought())
         models.Paintable.push_back(&model);
 }
 
@@ -29,10 +27,11 @@ ShopItems ListAll(Goods goods, ShopCatalogue& catalogue, ShopModels& models) {
     case Goods::Bundles: return catalogue.GetBundles();
     case Goods::PaintPackages: return catalogue.GetPaintPackages();
     case Goods::SkinPackages: return catalogue.GetSkinPackages();
-    case Goods::Cars:
-    case Goods::Characters: return ShopItems(models.ForSale.begin(), models.ForSale.end());
     case Goods::Paints:
     case Goods::Skins: return ListPaints(models);
+    // Vehicles and riders themselves are never for sale, only their paints.
+    case Goods::Cars:
+    case Goods::Characters:
     case Goods::Packages: break;
     }
     return {};

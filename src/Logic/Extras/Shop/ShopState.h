@@ -17,9 +17,8 @@ struct ShopShelf {
     std::optional<float> SwipeX;
 };
 
-/// The vehicles or the riders that the shop deals in.
+/// The vehicles or the riders whose paints the shop sells.
 struct ShopModels {
-    std::vector<ShopModel*> ForSale;
     /// Owned, and with paints left to buy.
     std::vector<ShopModel*> Paintable;
     /// The one whose paints are listed.
@@ -32,7 +31,7 @@ struct ShopState {
 
     /// Forgets the category, the selections and the scroll positions.
     void Reset();
-    /// Finds the vehicles and riders that are for sale or can be painted.
+    /// Finds the vehicles and riders that can be painted.
     void CollectModels(const GameData& data);
     /// What the active category has left to sell.
     ShopItems ListItems();

@@ -36,7 +36,7 @@ void AudioSwitch::Disable() {
 }
 
 bool AudioSwitch::IsOn() const {
-    return Engine.Host.Settings.GetNumber("MusicVolume") != 0;
+    return Engine.FocusMute.GetMusicVolume() != 0;
 }
 
 void AudioSwitch::ShowState(bool on) {
@@ -45,11 +45,8 @@ void AudioSwitch::ShowState(bool on) {
 }
 
 void AudioSwitch::SetVolumes(double effects, double music) {
-    SettingsService& settings = Engine.Host.Settings;
-    settings.Var("FxVolume", effects);
-    settings.Var("MusicVolume", music);
+    Engine.FocusMute.SetVolumes(effects, music);
     ShowState(IsOn());
-    settings.ConfigSave();
 }
 
 } // namespace Korvane

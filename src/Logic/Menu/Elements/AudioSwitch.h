@@ -4,7 +4,7 @@
 
 namespace Korvane {
 
-/// Turns all sound on or off. Its real state is the setting "MusicVolume".
+/// Turns all sound on or off. Its real state is the player's music volume.
 class AudioSwitch : public MenuElement {
 public:
     AudioSwitch(SelectionList& list, std::string_view templateFile, std::string_view nameKey = "");
