@@ -108,6 +108,27 @@ TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesT
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(RaceScreensTest, TheTutorialIgnoresTheSelectKeysAndItsProceedPressResumesWithAPunch) {
+    Load(Data.SingleRace, 1);
+    GoAndPark();
+    PutBesideHuman(1, 15);
+    // The press on the screen would punch through the touch area too.
+    Race().Riding.HitButtons.clear();
+    Race().ShowHitTut(Human());
+    Run("wait 0.6\ntap QVK_RETURN\ntap QVK_DOWN\ntap QVK_ENTER\ntap QVK_XBOX0_A\nwait 0.5");
+    EXPECT_EQ(Screen(), "HitTutorialMenu");
+    EXPECT_TRUE(IsPaused());
+
+    PointAt(Engine.Translate("button_proceed"));
+    Run("hold QVK_MOUSE0");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(Rider(1).Character->IsRagdoll());
+    Frames(34);
+    EXPECT_TRUE(Rider(1).Character->IsRagdoll());
+    Run("release QVK_MOUSE0");
+}
+
 TEST_F(RaceScreensTest, AFinishUnderThePauseMenuWaitsAndDoesNotHearTheKeyThatResumes) {
     StartSingleRace();
     Lap(0, 61.5);
