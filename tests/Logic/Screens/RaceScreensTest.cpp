@@ -88,6 +88,43 @@ TEST_F(RaceScreensTest, EachTouchAreaPressesItsKeyAndTheTopCornersPause) {
     EXPECT_EQ(Screen(), "InGameMenu");
 }
 
+TEST_F(RaceScreensTest, TiltPunchesBesideTheButtonsAndASwitchOfControlsReachesOnlyTheSteeringEverySecond) {
+    Data.ActiveControls = SteeringControls::Tilt;
+    StartSingleRace();
+    EXPECT_EQ(Race().Riding.RightButtons, (KeyList{"QVK_RIGHT", "QVK_ACCELEROMETER_RIGHT"}));
+    EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_ACCELEROMETER_LEFT"}));
+    const auto expectAreas = [&] {
+        const std::pair<Point, int> touches[] = {{{969, 570}, 5},  {{970, 570}, 1},  {{1168, 767}, 2},
+                                                 {{1, 767}, 5},    {{199, 600}, 5},  {{1, 101}, 5},
+                                                 {{1365, 569}, 5}, {{1365, 571}, 2}, {{683, 99}, 0}};
+        for (const auto& [point, pressed] : touches) {
+            PointAt(point);
+            Run("hold QVK_MOUSE0");
+            for (int button = 1; button <= 5; ++button)
+                EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
+            Run("release QVK_MOUSE0");
+        }
+        EXPECT_FALSE(View("LeftButton").Visible);
+        EXPECT_FALSE(View("RightButton").Visible);
+    };
+    expectAreas();
+
+    // How many frames pass until the next round of the loop.
+    const auto framesToNextRound = [&] {
+        Run("var inputdevice0 keyboard");
+        int frames = 0;
+        for (; Setting("inputdevice0") != "touch" && frames < 120; ++frames)
+            Frames(1);
+        return frames;
+    };
+    framesToNextRound();
+    Data.ActiveControls = SteeringControls::OnScreenButtons;
+    EXPECT_EQ(framesToNextRound(), 60);
+    EXPECT_EQ(Race().Riding.RightButtons, (KeyList{"QVK_RIGHT", "QVK_SCREENBUTTON_3"}));
+    EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_SCREENBUTTON_4"}));
+    expectAreas();
+}
+
 TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesThePauseMenu) {
     StartSingleRace();
     for (const bool tutorial : {false, true}) {
