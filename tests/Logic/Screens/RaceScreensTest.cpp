@@ -32,6 +32,16 @@ protected:
     }
     bool IsPaused() const { return Setting("IntPause") == "1"; }
     bool Holds(std::string_view key) const { return Host.Input.KeyPressed(Host.Input.GetKeyCode(key)); }
+    /// Touches each point in turn: it holds the screen button of that number alone, or none for 0.
+    void ExpectTouches(std::span<const std::pair<Point, int>> touches) {
+        for (const auto& [point, pressed] : touches) {
+            PointAt(point);
+            Run("hold QVK_MOUSE0");
+            for (int button = 1; button <= 5; ++button)
+                EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
+            Run("release QVK_MOUSE0");
+        }
+    }
 };
 
 TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
@@ -73,13 +83,7 @@ TEST_F(RaceScreensTest, EachTouchAreaPressesItsKeyAndTheTopCornersPause) {
     EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_SCREENBUTTON_4"}));
     const std::pair<Point, int> touches[] = {{{970, 570}, 1}, {{1168, 767}, 2}, {{199, 600}, 3}, {{198, 600}, 4},
                                              {{397, 700}, 5}, {{1365, 569}, 5}, {{683, 99}, 0}};
-    for (const auto& [point, pressed] : touches) {
-        PointAt(point);
-        Run("hold QVK_MOUSE0");
-        for (int button = 1; button <= 5; ++button)
-            EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
-        Run("release QVK_MOUSE0");
-    }
+    ExpectTouches(touches);
 
     ClickAt({1300, 20});
     EXPECT_EQ(Screen(), "HelpMenu");
@@ -97,13 +101,7 @@ TEST_F(RaceScreensTest, TiltPunchesBesideTheButtonsAndASwitchOfControlsReachesOn
         const std::pair<Point, int> touches[] = {{{969, 570}, 5},  {{970, 570}, 1},  {{1168, 767}, 2},
                                                  {{1, 767}, 5},    {{199, 600}, 5},  {{1, 101}, 5},
                                                  {{1365, 569}, 5}, {{1365, 571}, 2}, {{683, 99}, 0}};
-        for (const auto& [point, pressed] : touches) {
-            PointAt(point);
-            Run("hold QVK_MOUSE0");
-            for (int button = 1; button <= 5; ++button)
-                EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
-            Run("release QVK_MOUSE0");
-        }
+        ExpectTouches(touches);
         EXPECT_FALSE(View("LeftButton").Visible);
         EXPECT_FALSE(View("RightButton").Visible);
     };
