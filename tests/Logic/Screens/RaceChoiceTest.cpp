@@ -124,30 +124,30 @@ TEST_F(RaceChoiceTest, TheGarageShowsOneVehicleAndOneRiderAndTakesBothAwayOnEver
     EXPECT_EQ(figures(), onShow);
 
     Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
+    const auto press = [this](std::string_view key) { return [this, key] { Run("tap " + std::string(key)); }; };
     const struct {
         const ScreenClass& Previous;
-        std::string_view Leave;
+        std::function<void()> Leave;
         std::string_view Reached;
     } ways[] = {
-        {Screens::TrackSelect, "tap QVK_ESCAPE", "TrackSelect"},
-        {Screens::TrackSelect, "back button", "TrackSelect"},
-        {Screens::TournamentSelect, "tap QVK_RETURN", "TournamentOverview"},
-        {Screens::TrackSelect, "tap QVK_RETURN", ""},
+        {Screens::TrackSelect, press("QVK_ESCAPE"), "TrackSelect"},
+        {Screens::TrackSelect, [this] { Click(Engine.Translate("button_back")); }, "TrackSelect"},
+        {Screens::TournamentSelect, press("QVK_RETURN"), "TournamentOverview"},
+        {Screens::TrackSelect, press("QVK_RETURN"), ""},
     };
     for (const auto& way : ways) {
+        SCOPED_TRACE(way.Reached);
         // The first way out leaves the garage above, which the track select opened.
         if (Screen() != "CarSelect")
             Game.FrontEnd.Open(Screens::CarSelect, &way.Previous);
         Frames(1);
         ASSERT_EQ(figures(), onShow);
-        if (way.Leave == "back button")
-            Click(Engine.Translate("button_back"));
-        else
-            Run(way.Leave);
-        while (Screen() == "CarSelect")
+        way.Leave();
+        // A start takes a second to fade out.
+        for (int frame = 0; frame < 2 * TicksPerSecond && Screen() == "CarSelect"; ++frame)
             Frames(1);
         EXPECT_EQ(Screen(), way.Reached);
-        EXPECT_EQ(figures(), none) << way.Leave;
+        EXPECT_EQ(figures(), none);
     }
 }
 
