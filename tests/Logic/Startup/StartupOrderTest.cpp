@@ -35,6 +35,7 @@ std::vector<std::string> StartAndRecord(Runtime::Machine& machine) {
     return host.Calls;
 }
 
+/// What a first start on the target asks of its host, step by step, up to the first screen.
 std::vector<std::string> ExpectedStartUp(Platform target, const FileService& files) {
     const bool win32 = target == Platform::Win32;
     const bool touch = target == Platform::Android || target == Platform::IOS || target == Platform::WindowsPhone8;
@@ -88,6 +89,7 @@ std::vector<std::string> ExpectedStartUp(Platform target, const FileService& fil
         add(target == Platform::Android || target == Platform::N3DS, {"System.CreateFileCache"});
         add(true, {"Layouts.ClearMenuStack", "Layouts.PushMenu IntroMenu"});
     }
+    // The frame loop goes on until the host refuses a frame.
     add(true, {"System.DoFrame", "System.DoFrame"});
     return calls;
 }
