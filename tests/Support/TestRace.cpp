@@ -7,8 +7,9 @@ const RaceRequest OnTheTestTrack{.Race = "test", .Car = "KorvaneCar01", .Charact
 
 } // namespace
 
-void TestRace::Load(GameMode& mode, int opponents, int laps) {
+void TestRace::Load(GameMode& mode, int opponents, int laps, std::string_view track) {
     RaceRequest request = OnTheTestTrack;
+    request.Race = track;
     request.AICount = opponents;
     request.LapCount = laps;
     if (&mode == &Data.KnockOut)

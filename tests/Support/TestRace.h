@@ -13,7 +13,7 @@ public:
     using TestGame::TestGame;
 
     // Each leaves the race in its intro.
-    void Load(GameMode& mode, int opponents = 0, int laps = 1);
+    void Load(GameMode& mode, int opponents = 0, int laps = 1, std::string_view track = "test");
     void LoadTournamentRace(CareerDifficulty tier);
     void Restart();
 

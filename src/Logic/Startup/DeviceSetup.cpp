@@ -20,9 +20,9 @@ constexpr std::string_view TextureDirs[] = {
     "Textures",
     "Menu\\Images",
 };
-constexpr Setting ForcedSettings[] = {
-    {"IntPause", 0}, {"oldstuff", 0}, {"AllowDriver", 1}, {"ForceNewEmitter", 0}, {"NoSlowdown", 1},
-};
+// Forced before and after the input device.
+constexpr Setting ForcedSettings[] = {{"IntPause", 0}, {"oldstuff", 0}, {"AllowDriver", 1}};
+constexpr Setting LaterForcedSettings[] = {{"ForceNewEmitter", 0}, {"NoSlowdown", 1}};
 
 VideoDriver ChooseVideoDriver(const Core& engine) {
     const GameOptions& options = engine.Options;
@@ -114,8 +114,9 @@ void ApplySettings(Core& engine) {
 
     SetVirtualRT(settings, host.Video.GetResolution());
     settings.Var("VideoDriver", ChooseVideoDriver(engine));
-    settings.Var("InputDevice0", ChooseInputDevice(host.System));
     WriteSettings(settings, ForcedSettings);
+    settings.Var("InputDevice0", ChooseInputDevice(host.System));
+    WriteSettings(settings, LaterForcedSettings);
 }
 
 } // namespace Korvane

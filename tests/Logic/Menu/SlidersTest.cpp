@@ -103,6 +103,31 @@ TEST_F(SlidersTest, TheSpinnerWrapsAndItsArrowsStepOnlyForAnOwnerThatListens) {
     EXPECT_EQ(Setting("Letter"), "c");
 }
 
+TEST_F(SlidersTest, TheOlderWidgetsNameEveryHookOnTheConsole) {
+    Run("var Level 5\nvar Letter a");
+    auto& slider = Add<MenuSlider>({"Support\\Slider.qvMenu"}, "", "Level", SliderRange{.Max = 10});
+    auto& spinner = Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", std::vector<SpinnerChoice>{{"", "a"}});
+    slider.Item->SetIntName("volume");
+    spinner.Item->SetIntName("letter");
+    const std::pair<SettingWidget*, std::string> widgets[] = {{&slider, "MenuSlider"}, {&spinner, "MenuSpinner"}};
+    const std::pair<std::string, std::function<void(SettingWidget&)>> hooks[] = {
+        {"Mouse Click", [](SettingWidget& widget) { widget.MouseClick({}); }},
+        {"Mouse Release", [](SettingWidget& widget) { widget.MouseRelease({}); }},
+        {"Mouse Activate", &SettingWidget::MouseActivate},
+        {"Mouse Deactivate", &SettingWidget::MouseDeactivate},
+        {"Select", &SettingWidget::Select},
+        {"Deselect", &SettingWidget::Deselect},
+    };
+    for (const auto& [widget, className] : widgets) {
+        const std::string name = widget->Item->GetIntName();
+        for (const auto& [event, call] : hooks) {
+            Log.clear();
+            call(*widget);
+            EXPECT_THAT(Log, testing::ElementsAre("^3" + event + " (" + className + "): ^7" + name));
+        }
+    }
+}
+
 class SwitchTest : public Testing::StageTest {
 protected:
     SwitchTest() { Run("wait 1.1"); }

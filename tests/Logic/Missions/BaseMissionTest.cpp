@@ -67,6 +67,30 @@ TEST(BaseMission, AnOpponentWithoutAGhostOrAPlaceIsLeftOut) {
     EXPECT_EQ(game.Race().GetPlayerCar(-1), nullptr);
 }
 
+TEST(BaseMission, AnOpponentWithoutAGhostMissesTheRaceAndTheNextRacesFromItsOwnPlace) {
+    TestRace game;
+    // A copy of the test track on which only the third place has its ghost.
+    game.Saves->Write("Tracks/Copy.xml", *game.Host.Files.All.Read("Tracks/test.xml"));
+    for (const char* run : {"1", "2"})
+        game.Saves->Write(std::string("Replays/Copy_3.ghost") + run,
+                          *game.Host.Files.All.Read(std::string("Replays/test_3.ghost") + run));
+    game.Load(game.Data.SingleRace, 2, 1, "Copy");
+    ASSERT_EQ(game.Race().GetPlayerCount(), 2);
+    const RacePlayer& racing = *game.Race().Players[1];
+    EXPECT_EQ(racing.ID, 2);
+    EXPECT_EQ(racing.Car->GetPos(), game.Host.World.GetScriptMatrix("Player 3")->Translation);
+
+    // It rides the ghost of its own place, as it does on the track that has them all.
+    TestRace whole;
+    whole.Load(whole.Data.SingleRace, 2);
+    for (TestRace* race : {&game, &whole}) {
+        race->Go();
+        race->Frames(120);
+    }
+    EXPECT_GT(racing.Car->GetSpeed(), 50);
+    EXPECT_LT(racing.Car->GetPos().DistanceTo(whole.Rider(2).Car->GetPos()), 1);
+}
+
 TEST(BaseMission, RecordsAGhostForAnOpponentsSlotOnly) {
     TestRace game;
     game.Run("var RecordPlayer 3");

@@ -70,6 +70,58 @@ TEST(Punches, TheHumanThrowsOffWhoeverIsWithinReachOnThatSide) {
     }
 }
 
+/// Steps the race's clocks alone, so that the world stands still and so do the riders' fists, until the rider is
+/// thrown off or the ticks have passed.
+void StepClocksUntilThrown(TestRace& game, const RacePlayer& rider, int ticks) {
+    for (int tick = 0; tick < ticks && !rider.Invulnerable; ++tick) {
+        game.Engine.PhysicsThread.Select(1);
+        game.Engine.PostPhysicsThread.Select(1);
+    }
+}
+
+Vector BonePosition(const RacePlayer& rider, std::string_view bone) {
+    return rider.Character->GetBoneMatrix(bone).GetTranslation();
+}
+
+/// Moves the victim straight away from the puncher's nearer fist until the fist is that far from its seat.
+void PutSeatAway(const RacePlayer& puncher, const RacePlayer& victim, float gap) {
+    const Vector seat = BonePosition(victim, "butt");
+    Vector fist = BonePosition(puncher, "LeftWrist");
+    if (const Vector right = BonePosition(puncher, "RightWrist"); right.DistanceTo(seat) < fist.DistanceTo(seat))
+        fist = right;
+    const Vector away = fist.DirectionTo(seat);
+    victim.Car->SetMatrix(victim.Car->GetMatrix().Translate(away * (gap - fist.DistanceTo(seat))));
+    ASSERT_NEAR(BonePosition(victim, "butt").DistanceTo(fist), gap, 0.001);
+}
+
+TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
+    const struct {
+        bool HumanPunches;
+        float Gap;
+        bool Hits;
+    } cases[] = {{true, 24.9f, true}, {true, 25.1f, false}, {false, 19.9f, true}, {false, 20.1f, false}};
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    for (const auto& test : cases) {
+        game.Restart();
+        game.Data.HitTutorialDone = true;
+        game.GoAndPark();
+        game.PutBesideHuman(1, 24);
+        RacePlayer& puncher = game.Rider(test.HumanPunches ? 0 : 1);
+        RacePlayer& victim = game.Rider(test.HumanPunches ? 1 : 0);
+        PutSeatAway(puncher, victim, test.Gap);
+        if (test.HumanPunches) {
+            game.Race().SpawnHumanDetector(puncher);
+            StepClocksUntilThrown(game, victim, 34 + 4 * 11);
+        } else {
+            // Fast enough to punch, and long enough for many chances.
+            puncher.Car->SetVelocity(puncher.Car->GetMatrix().Direction * -190);
+            StepClocksUntilThrown(game, victim, 120 * TicksPerSecond);
+        }
+        EXPECT_EQ(victim.Invulnerable, test.Hits) << test.HumanPunches << ' ' << test.Gap;
+    }
+}
+
 TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);

@@ -1,4 +1,5 @@
 #include "Logic/Screens/RaceStrip.h"
+#include "Logic/Screens/Screens.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,46 @@ TEST_F(RaceChoiceTest, TheGarageWrapsItsVehiclesAndRidersAndReopensOnTheChoice) 
     ClickAt(View("Right_Car").GetCentre());
     EXPECT_TRUE(ShowsVehicle(0));
     EXPECT_EQ(Data.SelectedCharacter, Data.Characters.back());
+}
+
+TEST_F(RaceChoiceTest, TheGarageShowsOneVehicleAndOneRiderAndTakesBothAwayOnEveryWayOut) {
+    const auto figures = [this] {
+        const Runtime::WorldSnapshot world = Host.GetSnapshot();
+        return std::pair{world.Vehicles.size(), world.Riders.size()};
+    };
+    const auto none = figures();
+    const auto onShow = std::pair{none.first + 1, none.second + 1};
+    Run("tap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_UP\ntap QVK_RIGHT\nRefreshActiveMenu");
+    EXPECT_EQ(figures(), onShow);
+    Run("tap QVK_DOWN\ntap QVK_RIGHT");
+    EXPECT_EQ(figures(), onShow);
+
+    Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
+    const auto press = [this](std::string_view key) { return [this, key] { Run("tap " + std::string(key)); }; };
+    const struct {
+        const ScreenClass& Previous;
+        std::function<void()> Leave;
+        std::string_view Reached;
+    } ways[] = {
+        {Screens::TrackSelect, press("QVK_ESCAPE"), "TrackSelect"},
+        {Screens::TrackSelect, [this] { Click(Engine.Translate("button_back")); }, "TrackSelect"},
+        {Screens::TournamentSelect, press("QVK_RETURN"), "TournamentOverview"},
+        {Screens::TrackSelect, press("QVK_RETURN"), ""},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Reached);
+        // The first way out leaves the garage above, which the track select opened.
+        if (Screen() != "CarSelect")
+            Game.FrontEnd.Open(Screens::CarSelect, &way.Previous);
+        Frames(1);
+        ASSERT_EQ(figures(), onShow);
+        way.Leave();
+        // A start takes a second to fade out.
+        for (int frame = 0; frame < 2 * TicksPerSecond && Screen() == "CarSelect"; ++frame)
+            Frames(1);
+        EXPECT_EQ(Screen(), way.Reached);
+        EXPECT_EQ(figures(), none);
+    }
 }
 
 TEST_F(RaceChoiceTest, AStatBarCannotBeDraggedToAnotherValue) {

@@ -33,6 +33,16 @@ protected:
     }
     bool IsPaused() const { return Setting("IntPause") == "1"; }
     bool Holds(std::string_view key) const { return Host.Input.KeyPressed(Host.Input.GetKeyCode(key)); }
+    /// Touches each point in turn: it holds the screen button of that number alone, or none for 0.
+    void ExpectTouches(std::span<const std::pair<Point, int>> touches) {
+        for (const auto& [point, pressed] : touches) {
+            PointAt(point);
+            Run("hold QVK_MOUSE0");
+            for (int button = 1; button <= 5; ++button)
+                EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
+            Run("release QVK_MOUSE0");
+        }
+    }
 };
 
 TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
@@ -94,19 +104,44 @@ TEST_F(RaceScreensTest, EachTouchAreaPressesItsKeyAndTheTopCornersPause) {
     EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_SCREENBUTTON_4"}));
     const std::pair<Point, int> touches[] = {{{970, 570}, 1}, {{1168, 767}, 2}, {{199, 600}, 3}, {{198, 600}, 4},
                                              {{397, 700}, 5}, {{1365, 569}, 5}, {{683, 99}, 0}};
-    for (const auto& [point, pressed] : touches) {
-        PointAt(point);
-        Run("hold QVK_MOUSE0");
-        for (int button = 1; button <= 5; ++button)
-            EXPECT_EQ(Holds("QVK_SCREENBUTTON_" + std::to_string(button)), button == pressed) << point.X;
-        Run("release QVK_MOUSE0");
-    }
+    ExpectTouches(touches);
 
     ClickAt({1300, 20});
     EXPECT_EQ(Screen(), "HelpMenu");
     Run("tap QVK_RETURN\nwait 0.5");
     ClickAt({60, 20});
     EXPECT_EQ(Screen(), "InGameMenu");
+}
+
+TEST_F(RaceScreensTest, TiltPunchesBesideTheButtonsAndASwitchOfControlsReachesOnlyTheSteeringEverySecond) {
+    Data.ActiveControls = SteeringControls::Tilt;
+    StartSingleRace();
+    EXPECT_EQ(Race().Riding.RightButtons, (KeyList{"QVK_RIGHT", "QVK_ACCELEROMETER_RIGHT"}));
+    EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_ACCELEROMETER_LEFT"}));
+    const auto expectAreas = [&] {
+        const std::pair<Point, int> touches[] = {{{969, 570}, 5},  {{970, 570}, 1},  {{1168, 767}, 2},
+                                                 {{1, 767}, 5},    {{199, 600}, 5},  {{1, 101}, 5},
+                                                 {{1365, 569}, 5}, {{1365, 571}, 2}, {{683, 99}, 0}};
+        ExpectTouches(touches);
+        EXPECT_FALSE(View("LeftButton").Visible);
+        EXPECT_FALSE(View("RightButton").Visible);
+    };
+    expectAreas();
+
+    // How many frames pass until the next round of the loop.
+    const auto framesToNextRound = [&] {
+        Run("var inputdevice0 keyboard");
+        int frames = 0;
+        for (; Setting("inputdevice0") != "touch" && frames < 120; ++frames)
+            Frames(1);
+        return frames;
+    };
+    framesToNextRound();
+    Data.ActiveControls = SteeringControls::OnScreenButtons;
+    EXPECT_EQ(framesToNextRound(), 60);
+    EXPECT_EQ(Race().Riding.RightButtons, (KeyList{"QVK_RIGHT", "QVK_SCREENBUTTON_3"}));
+    EXPECT_EQ(Race().Riding.LeftButtons, (KeyList{"QVK_LEFT", "QVK_SCREENBUTTON_4"}));
+    expectAreas();
 }
 
 TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesThePauseMenu) {
@@ -127,6 +162,27 @@ TEST_F(RaceScreensTest, EscapeClosesHelpAndTutorialWithoutPausingAgainButLeavesT
     EXPECT_TRUE(IsPaused());
     Run("tap QVK_RETURN\ntap QVK_RIGHT\ntap QVK_RETURN\ntap QVK_ESCAPE\nuntil MainMenu 2");
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(RaceScreensTest, TheTutorialIgnoresTheSelectKeysAndItsProceedPressResumesWithAPunch) {
+    Load(Data.SingleRace, 1);
+    GoAndPark();
+    PutBesideHuman(1, 15);
+    // The press on the screen would punch through the touch area too.
+    Race().Riding.HitButtons.clear();
+    Race().ShowHitTut(Human());
+    Run("wait 0.6\ntap QVK_RETURN\ntap QVK_DOWN\ntap QVK_ENTER\ntap QVK_XBOX0_A\nwait 0.5");
+    EXPECT_EQ(Screen(), "HitTutorialMenu");
+    EXPECT_TRUE(IsPaused());
+
+    PointAt(Engine.Translate("button_proceed"));
+    Run("hold QVK_MOUSE0");
+    EXPECT_EQ(Screen(), "");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(Rider(1).Character->IsRagdoll());
+    Frames(34);
+    EXPECT_TRUE(Rider(1).Character->IsRagdoll());
+    Run("release QVK_MOUSE0");
 }
 
 TEST_F(RaceScreensTest, ThePauseMenusSoundSwitchIsThePlayersWhileTheWindowIsAway) {
