@@ -104,6 +104,23 @@ TEST_F(PictureTest, APictureOfAnyShapeFitsTheLargestTextureOfTheDriver) {
     }
 }
 
+TEST_F(PictureTest, ABitmapWiderThanTheLargestTextureIsRefusedBeforeItIsDecoded) {
+    // A small file can stand for a picture that fills the memory once it is decoded.
+    std::filesystem::create_directories(Saves.Path / "Art");
+    for (const auto& [name, width, green] : {std::tuple{"Edge", 4096, 255}, std::tuple{"Wide", 4097, 0}}) {
+        const Surface bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, 2, 24, SDL_PIXELFORMAT_RGB24));
+        SDL_FillRect(bitmap.get(), nullptr, SDL_MapRGB(bitmap->format, 255, green, 0));
+        const std::string file = name + std::string(".png");
+        ASSERT_EQ(IMG_SavePNG(bitmap.get(), (Saves.Path / "Art" / file).c_str()), 0);
+    }
+    Show(R"(<Image size="40 40" image="Edge.QVT" fit="stretch"/>
+            <Image at="50 50" size="40 40" image="Wide.QVT" fit="stretch"/>)");
+
+    EXPECT_THAT(Log, ElementsAre(HasSubstr("Wide.png is larger than 4096 pixels")));
+    EXPECT_EQ(FindColor(0xffff00).w, 80);
+    EXPECT_EQ(FindColor(0xff0000).w, 0);
+}
+
 TEST_F(PictureTest, TextStaysInItsBoxAndWhatIsMissingIsReportedOnce) {
     Saves.Write("Art/Torn.png", "no picture");
     Show(R"(<Text size="100 40" align="center" font="Title" text="HHHHHHHH" color="#ff0000"/>

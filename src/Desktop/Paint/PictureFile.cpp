@@ -26,6 +26,20 @@ Size MeasureSvg(const std::string& text) {
     return {box.Width, box.Height};
 }
 
+/// The size that a PNG's header gives, or nothing when it has none.
+Size MeasurePng(std::string_view contents) {
+    constexpr std::size_t HeaderEnd = 24;
+    if (contents.size() < HeaderEnd || contents.substr(12, 4) != "IHDR")
+        return {};
+    const auto readNumber = [&](std::size_t at) {
+        std::uint32_t number = 0;
+        for (const char byte : contents.substr(at, 4))
+            number = number << 8 | static_cast<std::uint8_t>(byte);
+        return static_cast<float>(number);
+    };
+    return {readNumber(16), readNumber(20)};
+}
+
 /// The picture drawn into a box of that size, whatever its own shape.
 std::string Stretched(const std::string& text, Size natural, int width, int height) {
     pugi::xml_document document;
@@ -46,7 +60,8 @@ std::string Stretched(const std::string& text, Size natural, int width, int heig
 
 } // namespace
 
-PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name) {
+PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name,
+                         float longestSide) {
     std::vector<std::string> places{std::string(name)};
     for (const std::string& folder : folders)
         places.push_back(folder + '\\' + places.front());
@@ -54,7 +69,7 @@ PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> f
         for (const std::string_view extension : {".svg", ".png"}) {
             const std::string path = Runtime::WithExtension(place, extension);
             if (auto contents = files.Read(path)) {
-                Load(std::move(*contents), path);
+                Load(std::move(*contents), path, longestSide);
                 return;
             }
         }
@@ -70,15 +85,23 @@ Surface PictureFile::Render(int width, int height) const {
     return surface;
 }
 
-void PictureFile::Load(std::string contents, const std::string& path) {
+void PictureFile::Load(std::string contents, const std::string& path, float longestSide) {
     if (path.ends_with(".svg")) {
         Svg = std::move(contents);
         NaturalSize = MeasureSvg(Svg);
-    } else if (Bitmap.reset(IMG_LoadPNG_RW(OpenStream(contents).get())); Bitmap) {
-        NaturalSize = {static_cast<float>(Bitmap->w), static_cast<float>(Bitmap->h)};
+    } else {
+        LoadBitmap(contents, path, longestSide);
     }
     if (NaturalSize.Width <= 0 || NaturalSize.Height <= 0)
         throw HostError("the picture " + path + " is broken");
+}
+
+void PictureFile::LoadBitmap(const std::string& contents, const std::string& path, float longestSide) {
+    // Judged by its header, before a small file can decode into a picture that fills the memory.
+    if (const Size declared = MeasurePng(contents); std::max(declared.Width, declared.Height) > longestSide)
+        throw HostError("the picture " + path + " is larger than " + ToText(longestSide) + " pixels a side");
+    if (Bitmap.reset(IMG_LoadPNG_RW(OpenStream(contents).get())); Bitmap)
+        NaturalSize = {static_cast<float>(Bitmap->w), static_cast<float>(Bitmap->h)};
 }
 
 } // namespace Korvane::Desktop

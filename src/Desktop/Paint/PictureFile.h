@@ -8,11 +8,13 @@
 
 namespace Korvane::Desktop {
 
-/// The SVG or PNG file that a texture name stands for. One that is missing or broken throws `HostError`.
+/// The SVG or PNG file that a texture name stands for. One that is missing or broken throws `HostError`, and so does a
+/// PNG with a side longer than `longestSide` pixels, which no texture could hold.
 class PictureFile {
 public:
     /// Tries the name as it stands, and then in each of the folders.
-    PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name);
+    PictureFile(const FileSystem& files, std::span<const std::string> folders, std::string_view name,
+                float longestSide);
 
     Size GetSize() const { return NaturalSize; }
     bool IsScalable() const { return !Bitmap; }
@@ -21,7 +23,8 @@ public:
     Surface Render(int width, int height = 0) const;
 
 private:
-    void Load(std::string contents, const std::string& path);
+    void Load(std::string contents, const std::string& path, float longestSide);
+    void LoadBitmap(const std::string& contents, const std::string& path, float longestSide);
 
     std::string Svg;
     Surface Bitmap;

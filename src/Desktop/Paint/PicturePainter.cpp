@@ -45,7 +45,8 @@ const Gl::Texture& PicturePainter::Picture::GetTexture(float width, float longes
 
 void PicturePainter::Add(Canvas& canvas, std::string_view name, const Runtime::ItemTemplate& look,
                          const Runtime::Frame& frame, Color color) {
-    Picture& picture = Pictures.Get(std::string(name), [&] { return Picture{PictureFile(Files, Folders, name)}; });
+    Picture& picture =
+        Pictures.Get(std::string(name), [&] { return Picture{PictureFile(Files, Folders, name, LongestSide)}; });
     const Size box = frame.Extent;
     const Size whole = Fit(picture.File.GetSize(), box, look.Fit);
     const Size shown{std::min(whole.Width, box.Width), std::min(whole.Height, box.Height)};
