@@ -84,11 +84,6 @@ struct Value {
     }
 };
 
-void SetStyles(ItemTemplate& item, Value names) {
-    for (const auto& [attribute, value] : ExpandStyles(names.Text, names.Names))
-        ApplyAttribute(item, attribute, value, names.Names);
-}
-
 void SetShift(ItemTemplate& item, Value value) {
     const Point shift = value.AsPoint();
     item.Place.X = shift.X;
@@ -140,7 +135,6 @@ constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 constexpr Attribute Attributes[] = {
     {"name", [](ItemTemplate& item, Value value) { item.Name = value.Text; }},
-    {"style", SetStyles},
     {"at", SetShift},
     {"anchor", [](ItemTemplate& item, Value value) { item.Place.Item = item.Place.Parent = value.AsAnchor(); }},
     {"pivot", [](ItemTemplate& item, Value value) { item.Pivot = value.AsAnchor(); }},
@@ -180,12 +174,13 @@ constexpr Attribute Attributes[] = {
 
 } // namespace
 
-Theme::Style ExpandStyles(std::string_view names, const Theme& theme) {
+Theme::Style ExpandStyles(std::string_view names, const Theme& theme, GrowthLimit& limit) {
     Theme::Style attributes;
     for (const Value& name : Value{names, theme}.Words()) {
         const auto style = theme.Styles.find(name.Text);
         if (style == theme.Styles.end())
             Refuse(name.Text, "a style of the theme");
+        limit.Take(style->second.size());
         attributes.insert(attributes.end(), style->second.begin(), style->second.end());
     }
     return attributes;

@@ -1,6 +1,7 @@
 #include "Runtime/Layout/LayoutParser.h"
 
 #include "Host/HostError.h"
+#include "Runtime/Files/GrowthLimit.h"
 
 #include <pugixml.hpp>
 
@@ -11,10 +12,14 @@ namespace {
 
 constexpr std::string_view ThemeFile = "Theme.qvMenu";
 constexpr int DeepestNesting = 64;
-/// Items and includes of one layout once its fragments are in place: a hundred times what the game's largest needs.
-constexpr int MostNodes = 10'000;
-/// Attributes of one style once the styles it names are in place.
+// Of one layout once its fragments are in place, or of the theme: about a hundred times what the game's largest needs.
+constexpr std::size_t MostNodes = 10'000;
+constexpr std::size_t MostBytes = 1'000'000;
+constexpr std::size_t MostFilledIn = 100'000;
+constexpr std::size_t MostStyledAttributes = 10'000;
+/// Of one style once the styles it names are in place, and of all the theme's styles.
 constexpr std::size_t LongestStyle = 1'000;
+constexpr std::size_t MostThemeAttributes = 10'000;
 
 std::string PathOf(std::string_view name) {
     return "Menu\\" + std::string(name);
@@ -22,11 +27,18 @@ std::string PathOf(std::string_view name) {
 
 class SourceFile {
 public:
-    SourceFile(const FileSystem& files, std::string_view name, std::string_view rootTag) : Path(PathOf(name)) {
+    /// Its bytes are counted against `bytes` before they are parsed.
+    SourceFile(const FileSystem& files, std::string_view name, std::string_view rootTag, GrowthLimit& bytes)
+        : Path(PathOf(name)) {
         auto contents = files.Read(Path);
         if (!contents)
             throw HostError("The layout " + Path + " is missing");
         Text = std::move(*contents);
+        try {
+            bytes.Take(Text.size());
+        } catch (const std::invalid_argument& error) {
+            throw HostError(Path + ": " + error.what());
+        }
         if (const auto result = Document.load_buffer(Text.data(), Text.size()); !result)
             FailAt(result.offset, result.description());
         if (Root().name() != rootTag)
@@ -65,33 +77,28 @@ struct Reading {
     std::map<std::string, std::string, std::less<>> Parameters;
     pugi::xml_node Include;
     const Reading* Includer = nullptr;
-
-    std::string Expand(std::string_view value) const {
-        std::string expanded;
-        while (Includer && value.find('{') != value.npos) {
-            const auto open = value.find('{');
-            const auto close = value.find('}', open);
-            const auto parameter = Parameters.find(value.substr(open + 1, close - open - 1));
-            if (close == value.npos || parameter == Parameters.end())
-                throw std::invalid_argument("unknown parameter in \"" + std::string(value) + '"');
-            expanded.append(value.substr(0, open)).append(parameter->second);
-            value.remove_prefix(close + 1);
-        }
-        return expanded.append(value);
-    }
 };
 
 class Parser {
 public:
     Parser(const FileSystem& files, const Theme& theme) : Files(files), Names(theme) {}
 
+    LayoutTemplate Parse(std::string_view name) {
+        const SourceFile file(Files, name, "Layout", Bytes);
+        LayoutTemplate layout{.File = file.Path};
+        file.Blaming(file.Root(), [&] { layout.Root = ParseItem(file.Root(), {.File = file}); });
+        return layout;
+    }
+
+private:
     ItemTemplate ParseItem(pugi::xml_node node, const Reading& reading) {
         ItemTemplate item{.ShowsText = std::string_view(node.name()) == "Text"};
         // The style comes first wherever it stands, so that the item's own attributes win.
-        ApplyAttribute(item, "style", reading.Expand(node.attribute("style").value()), Names);
+        for (const auto& [name, value] : ExpandStyles(Expand(node.attribute("style").value(), reading), Names, Styled))
+            ApplyAttribute(item, name, value, Names);
         for (const pugi::xml_attribute attribute : node.attributes())
             if (const std::string_view name = attribute.name(); name != "style" && name != "slot")
-                ApplyAttribute(item, name, reading.Expand(attribute.value()), Names);
+                ApplyAttribute(item, name, Expand(attribute.value(), reading), Names);
         item.Place.Item = item.Pivot.value_or(item.Place.Item);
 
         for (const pugi::xml_node child : node.children())
@@ -99,14 +106,26 @@ public:
         return item;
     }
 
-private:
+    std::string Expand(std::string_view value, const Reading& reading) {
+        std::string expanded;
+        while (reading.Includer && value.find('{') != value.npos) {
+            const auto open = value.find('{');
+            const auto close = value.find('}', open);
+            const auto parameter = reading.Parameters.find(value.substr(open + 1, close - open - 1));
+            if (close == value.npos || parameter == reading.Parameters.end())
+                throw std::invalid_argument("unknown parameter in \"" + std::string(value) + '"');
+            FilledIn.Take(parameter->second.size());
+            expanded.append(value.substr(0, open)).append(parameter->second);
+            value.remove_prefix(close + 1);
+        }
+        return expanded.append(value);
+    }
+
     void AddNode(ItemTemplate& parent, pugi::xml_node node, const Reading& reading) {
         if (++Depth > DeepestNesting)
             reading.File.Fail(node, "nested too deeply; does a fragment include itself?");
-        if (++Nodes > MostNodes)
-            reading.File.Fail(node, "more than " + std::to_string(MostNodes) +
-                                        " items with the fragments; are fragments included too often?");
         reading.File.Blaming(node, [&] {
+            Nodes.Take(1);
             const std::string_view tag = node.name();
             if (tag == "Panel" || tag == "Image" || tag == "Text")
                 parent.Children.push_back(ParseItem(node, reading));
@@ -121,14 +140,14 @@ private:
     }
 
     void AddFragment(ItemTemplate& parent, pugi::xml_node include, const Reading& includer) {
-        const SourceFile file(Files, includer.Expand(include.attribute("file").value()), "Fragment");
+        const SourceFile file(Files, Expand(include.attribute("file").value(), includer), "Fragment", Bytes);
         Reading reading{.File = file, .Include = include, .Includer = &includer};
         for (const pugi::xml_attribute preset : file.Root().attributes())
             reading.Parameters[preset.name()] = preset.value();
         for (const pugi::xml_attribute argument : include.attributes()) {
             const std::string name = argument.name();
             if (reading.Parameters.contains(name))
-                reading.Parameters[name] = includer.Expand(argument.value());
+                reading.Parameters[name] = Expand(argument.value(), includer);
             else if (name != "file" && name != "slot")
                 throw std::invalid_argument(file.Path + " has no parameter \"" + name + '"');
         }
@@ -156,36 +175,39 @@ private:
     const FileSystem& Files;
     const Theme& Names;
     int Depth = 0;
-    int Nodes = 0;
+    GrowthLimit Bytes{MostBytes, "bytes with the fragments; are fragments included too often?"};
+    GrowthLimit Nodes{MostNodes, "items with the fragments; are fragments included too often?"};
+    GrowthLimit FilledIn{MostFilledIn, "characters filled in for parameters; are they passed on too often?"};
+    GrowthLimit Styled{MostStyledAttributes, "attributes from styles; are styles named too often?"};
 };
 
 /// A style holds the attributes of the styles that it names, so that none is expanded twice.
-Theme::Style ParseStyle(pugi::xml_node node, const Theme& theme) {
+Theme::Style ParseStyle(pugi::xml_node node, const Theme& theme, GrowthLimit& themeAttributes) {
+    GrowthLimit attributes{LongestStyle, "attributes with the styles it names"};
     Theme::Style style;
     ItemTemplate trial{.ShowsText = true};
     for (const pugi::xml_attribute attribute : node.attributes()) {
-        ApplyAttribute(trial, attribute.name(), attribute.value(), theme);
         if (const std::string name = attribute.name(); name == "style") {
-            const Theme::Style named = ExpandStyles(attribute.value(), theme);
+            const Theme::Style named = ExpandStyles(attribute.value(), theme, attributes);
             style.insert(style.begin(), named.begin(), named.end());
         } else if (name != "name") {
+            attributes.Take(1);
+            ApplyAttribute(trial, name, attribute.value(), theme);
             style.emplace_back(name, attribute.value());
         }
-        if (style.size() > LongestStyle)
-            throw std::invalid_argument("the style has more than " + std::to_string(LongestStyle) +
-                                        " attributes with those it names");
     }
+    themeAttributes.Take(style.size());
     return style;
 }
 
-void AddToTheme(Theme& theme, pugi::xml_node node) {
+void AddToTheme(Theme& theme, pugi::xml_node node, GrowthLimit& themeAttributes) {
     const std::string_view tag = node.name();
     const std::string name = node.attribute("name").value();
     if (tag != "Color" && tag != "Style")
         throw std::invalid_argument("expected <Color> or <Style>");
     const bool isNew = tag == "Color"
                            ? theme.Colors.emplace(name, ParseColor(node.attribute("value").value(), theme)).second
-                           : theme.Styles.emplace(name, ParseStyle(node, theme)).second;
+                           : theme.Styles.emplace(name, ParseStyle(node, theme, themeAttributes)).second;
     if (!isNew)
         throw std::invalid_argument('"' + name + "\" is already defined");
 }
@@ -196,17 +218,16 @@ Theme ParseTheme(const FileSystem& files) {
     Theme theme;
     if (!files.Exists(PathOf(ThemeFile)))
         return theme;
-    const SourceFile file(files, ThemeFile, "Theme");
+    GrowthLimit bytes{MostBytes, "bytes"};
+    GrowthLimit attributes{MostThemeAttributes, "attributes in the styles"};
+    const SourceFile file(files, ThemeFile, "Theme", bytes);
     for (const pugi::xml_node node : file.Root().children())
-        file.Blaming(node, [&] { AddToTheme(theme, node); });
+        file.Blaming(node, [&] { AddToTheme(theme, node, attributes); });
     return theme;
 }
 
 LayoutTemplate ParseLayout(const FileSystem& files, const Theme& theme, std::string_view name) {
-    const SourceFile file(files, name, "Layout");
-    LayoutTemplate layout{.File = file.Path};
-    file.Blaming(file.Root(), [&] { layout.Root = Parser(files, theme).ParseItem(file.Root(), {.File = file}); });
-    return layout;
+    return Parser(files, theme).Parse(name);
 }
 
 } // namespace Korvane::Runtime

@@ -1,7 +1,10 @@
 #include "Desktop/World/Meshes/Model.h"
 
 #include "Host/HostError.h"
+#include "Runtime/Files/DataFolders.h"
 #include "Runtime/Files/NativeFileSystem.h"
+#include "Support/CountingFileSystem.h"
+#include "Support/PeakMemory.h"
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +83,60 @@ TEST_F(ModelTest, AModelThatGrowsWithoutBoundIsAMistake) {
     };
     for (const auto& [text, problem] : cases)
         EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<HostError>(testing::HasSubstr(problem))) << problem;
+}
+
+/// A path of that many points along Z, each given as `before`, the point's place along Z and `after`.
+std::string Path(int points, std::string_view before, std::string_view after) {
+    std::string path;
+    for (int point = 0; point < points; point++)
+        path.append(before).append(std::to_string(point)).append(after);
+    return path;
+}
+
+TEST_F(ModelTest, AShapeOrAnIncludeThatWouldPassABoundIsRefusedBeforeItIsBuilt) {
+    // Well under what each took before it was bounded, which was a hundred megabytes or more. Since only a new peak
+    // counts, the cases go from the smallest to the largest.
+    constexpr std::size_t MostMemory = 50 << 20;
+    constexpr std::size_t MostRead = 2'000'000;
+    Folder.Write("Long.qvm", "// " + std::string(100'000, '-') + "\n");
+    std::string includes;
+    for (int line = 0; line < 200; line++)
+        includes += "include Long.qvm\n";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"hull #ffffff " + Path(70'000, "0 0 ", " 1 1 ") + "sides=8", "Test.qvm:2: more than 2000000 corners"},
+        {"lathe #ffffff " + Path(100'000, "", " 1 ") + "sides=64", "Test.qvm:2: more than 2000000 corners"},
+        {"tube #ffffff " + Path(60'000, "0 0 ", " 1 ") + "sides=64 flat", "Test.qvm:2: more than 2000000 corners"},
+        {includes, "Long.qvm:1: more than 1000000 bytes with the includes"},
+    };
+    for (const auto& [text, problem] : cases) {
+        Folder.Write("Test.qvm", "part Main\n" + text);
+        const Runtime::NativeFileSystem saved(Folder.Path);
+        const Testing::CountingFileSystem files(saved);
+        std::string refusal;
+        const std::size_t memory = Testing::PeakMemoryGrowth([&] {
+            try {
+                Model(files, "Test.qvm", {});
+            } catch (const HostError& error) {
+                refusal = error.what();
+            }
+        });
+        EXPECT_THAT(refusal, testing::AllOf(testing::HasSubstr(problem), testing::Not(testing::HasSubstr("\n"))))
+            << problem;
+        EXPECT_LT(memory, MostMemory) << problem;
+        EXPECT_LT(files.BytesRead(), MostRead) << problem;
+    }
+}
+
+TEST(ShippedModelTest, EveryShippedModelIsWithinTheBoundsAtEachDetail) {
+    const Runtime::NativeFileSystem files(Runtime::AssetFolder());
+    const Paints paint{{"body", Rgb(0xA60000)}, {"trim", Rgb(0x14110F)}};
+    for (const std::string& name : files.List("Models")) {
+        if (!name.starts_with("Parts")) {
+            for (const Detail level : {Detail::Far, Detail::Near, Detail::Close})
+                EXPECT_NO_THROW(Model(files, "Models/" + name, {.Level = level, .Colors = paint})) << name;
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Desktop/World/Meshes/Shapes.h"
 #include "Host/HostError.h"
 #include "Host/Text.h"
+#include "Runtime/Files/GrowthLimit.h"
 #include "Runtime/World/Geometry.h"
 
 #include <charconv>
@@ -13,12 +14,14 @@ namespace Korvane::Desktop {
 namespace {
 
 using Runtime::Degree;
+using Runtime::GrowthLimit;
 using PartTable = std::map<std::string, Mesh, std::less<>>;
 
 constexpr int DeepestNesting = 8;
 constexpr float MostCopies = 64;
 /// Of a model with its includes: a hundred times the game's largest, and far less than would exhaust the memory.
-constexpr int MostLines = 20'000;
+constexpr std::size_t MostLines = 20'000;
+constexpr std::size_t MostBytes = 1'000'000;
 constexpr std::size_t MostCorners = 2'000'000;
 
 Vector PointOf(const std::vector<float>& numbers, std::size_t first = 0) {
@@ -46,6 +49,14 @@ std::vector<Vector> ReadPoints(const ModelLine& line, std::size_t dimensions) {
     return points;
 }
 
+/// What each point of a shape's path becomes: a smooth shape shares the corners of a ring between its faces, and a
+/// faceted one has four of its own for each face between two rings.
+struct Outline {
+    std::size_t Corners = 0;
+    bool Faceted = false;
+};
+constexpr std::size_t FacetCorners = 4;
+
 Matrix34 ReadPlacement(const ModelLine& line) {
     return MatrixIdentity.Translate(line.GetVector("at", VectorZero))
         .RotateLocal(VectorY, line.GetNumber("yaw", 0) * Degree)
@@ -65,10 +76,9 @@ public:
         std::istringstream lines(*text);
         int number = 1;
         try {
+            Bytes.Take(text->size());
             for (std::string line; std::getline(lines, line); number++) {
-                if (++LinesRead > MostLines)
-                    throw std::invalid_argument("more than " + std::to_string(MostLines) +
-                                                " lines with the includes; are files included too often?");
+                Lines.Take(1);
                 Obey(ModelLine(line), depth);
             }
         } catch (const std::invalid_argument& problem) {
@@ -138,19 +148,28 @@ private:
             return line.Command == "box" ? MakeBox(PointOf(numbers), PointOf(numbers, 3), style.Surface)
                                          : MakeBall(PointOf(numbers), PointOf(numbers, 3), style);
         }
+        const Outline round{.Corners = static_cast<std::size_t>(style.Sides), .Faceted = style.Faceted};
         if (line.Command == "tube")
-            return MakeTube(ReadPath(line, 4), style);
+            return MakeTube(Counted(ReadPath(line, 4), round), style);
         if (line.Command == "oval")
-            return MakeTube(ReadPath(line, 5), style);
+            return MakeTube(Counted(ReadPath(line, 5), round), style);
         if (line.Command == "hull")
-            return MakeHull(ReadPath(line, 5), style);
+            return MakeHull(Counted(ReadPath(line, 5), {.Corners = HullOutlineCorners(style), .Faceted = true}), style);
         if (line.Command == "lathe")
-            return MakeLathe(ReadPoints(line, 2), style);
+            return MakeLathe(Counted(ReadPoints(line, 2), round), style);
         if (line.Command == "stroke")
-            return MakeStroke(ReadPoints(line, 2), line.GetNumber("width", 1), style.Surface);
+            return MakeStroke(Counted(ReadPoints(line, 2), {.Corners = 2}), line.GetNumber("width", 1), style.Surface);
         if (line.Command == "panel")
-            return MakePanel(ReadPoints(line, 3), style.Surface);
+            return MakePanel(Counted(ReadPoints(line, 3), {.Corners = 2}), style.Surface);
         throw std::invalid_argument("\"" + line.Command + "\" is not a command");
+    }
+
+    /// Refuses a shape before it is built when the corners at the points of its path alone would pass the bound.
+    template <typename Point>
+    std::vector<Point> Counted(std::vector<Point> path, Outline outline) const {
+        Corners.Expect(outline.Faceted ? (path.size() - 1) * outline.Corners * FacetCorners
+                                       : path.size() * outline.Corners);
+        return path;
     }
 
     void AddCopies(const Mesh& shape, const ModelLine& line) {
@@ -169,16 +188,15 @@ private:
     }
 
     void Place(const Mesh& shape, const Matrix34& matrix) {
-        Corners += shape.Vertices.size();
-        if (Corners > MostCorners)
-            throw std::invalid_argument("more than " + std::to_string(MostCorners) + " corners");
+        Corners.Take(shape.Vertices.size());
         AddMesh(*Current, shape, matrix);
     }
 
     const FileSystem& Files;
     const ModelOptions& Options;
-    int LinesRead = 0;
-    std::size_t Corners = 0;
+    GrowthLimit Lines{MostLines, "lines with the includes; are files included too often?"};
+    GrowthLimit Bytes{MostBytes, "bytes with the includes; are files included too often?"};
+    GrowthLimit Corners{MostCorners, "corners"};
     std::map<std::string, std::string, std::less<>> Meanings; ///< What the skin lines have named.
     Mesh* Current = nullptr;
 };

@@ -123,8 +123,13 @@ Mesh MakeHull(std::span<const Section> path, const ShapeStyle& style) {
     constexpr float Cut = 0.6F;
     const Ring square{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     const Ring bevelled{{1, Cut}, {Cut, 1}, {-Cut, 1}, {-1, Cut}, {-1, -Cut}, {-Cut, -1}, {Cut, -1}, {1, -Cut}};
-    return Sweep(path, {.Surface = style.Surface, .Faceted = true},
-                 [&](int) { return style.Sides < 8 ? square : bevelled; });
+    const Ring& outline = HullOutlineCorners(style) == bevelled.size() ? bevelled : square;
+    return Sweep(path, {.Surface = style.Surface, .Faceted = true}, [&](int) { return outline; });
+}
+
+std::size_t HullOutlineCorners(const ShapeStyle& style) {
+    constexpr int FewestBevelled = 8;
+    return style.Sides < FewestBevelled ? 4 : 8;
 }
 
 Mesh MakeBall(Vector center, Vector radii, const ShapeStyle& style) {

@@ -23,6 +23,8 @@ Mesh MakeBox(Vector center, Vector size, Material surface);
 Mesh MakeTube(std::span<const Section> path, const ShapeStyle& style);
 /// A rectangle in section, with its corners cut off if it has eight sides or more. Always faceted.
 Mesh MakeHull(std::span<const Section> path, const ShapeStyle& style);
+/// Of each section of a hull: four, or eight with the corners cut off.
+std::size_t HullOutlineCorners(const ShapeStyle& style);
 Mesh MakeBall(Vector center, Vector radii, const ShapeStyle& style);
 /// Turns an outline, whose points give X and a radius as Y, about the X axis. Its outside runs towards +X.
 Mesh MakeLathe(std::span<const Vector> outline, const ShapeStyle& style);
