@@ -60,24 +60,26 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_THAT(RawKeys(), IsEmpty());
 }
 
-TEST_F(RaceScreensTest, EachCountdownNumberStaysUntilTheNextThroughAPause) {
+TEST_F(RaceScreensTest, EachCountdownNumberFadesOverItsSecondOfRaceTimeWhichAPauseHolds) {
     Load(Data.SingleRace, 3);
     Race().StartRace();
-    Frames(70);
-    Race().ShowIngameMenu();
-    Run("wait 2");
-    Race().HideIngameMenu();
-
+    // From "2" on, when the HUD has come in and tints the number no more.
+    Frames(TicksPerSecond);
     const std::string go = Engine.Translate("countdown_go");
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 3 * TicksPerSecond && !Shows(go); ++frame) {
-        const std::string number = Shows("2") ? "2" : Shows("1") ? "1" : "";
-        if (shown.empty() || shown.back() != number)
-            shown.push_back(number);
+    for (int tick = TicksPerSecond; tick <= 4 * TicksPerSecond; ++tick) {
+        if (tick == 90) {
+            Race().ShowIngameMenu();
+            Run("wait 2");
+            Race().HideIngameMenu();
+        }
+        const Runtime::ItemView countDown = View("CountDown");
+        const int step = tick / TicksPerSecond;
+        const float faded = static_cast<float>(tick % TicksPerSecond) / TicksPerSecond;
+        EXPECT_EQ(countDown.Text, step < 3 ? std::to_string(3 - step) : go) << tick;
+        EXPECT_NEAR(countDown.Tint.A, step < 4 ? 1 - faded : 0, 0.005) << tick;
+        EXPECT_TRUE(countDown.Visible || step == 4) << tick;
         Frames(1);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("2", "1"));
-    EXPECT_TRUE(Shows(go));
 }
 
 TEST_F(RaceScreensTest, ASecondMessageRestartsTheTimerAndAPhotoHidesAllButItsCaption) {
