@@ -134,6 +134,7 @@ Thread BaseMission::OpenPunchWindow() {
 }
 
 void BaseMission::UpdatePhysics(double elapsedTime) {
+    StepSeconds = elapsedTime;
     if (RaceTimer) {
         *RaceTimer += elapsedTime;
         if (RacePlayer* human = GetHumanPlayer())

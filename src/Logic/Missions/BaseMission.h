@@ -47,10 +47,6 @@ public:
     /// The HUD's display of input values is switched off.
     void ShowInput(const VehicleRef&, double, double, double) {}
 
-    /// When a rider that is still racing is due at the line: as far behind the latest finisher as it is now, and
-    /// not before now.
-    double GetDueTime(const RacePlayer& rider) const;
-
     /// The human's punch.
     void SpawnHumanDetector(RacePlayer& human) { Punching.SpawnHumanDetector(human); }
 
@@ -100,11 +96,11 @@ protected:
 
     void SetVolumes(float volume);
     void StartCountdown();
-    /// When a rider that has just crossed the line crossed it. The race timer counts whole steps, so those who cross
-    /// in one step are told apart by their gaps behind the leader.
-    double TimeAtLine(const RacePlayer& rider);
-    /// Times, records and announces a lap, after the lap rule has counted it.
-    void CompleteLap(RacePlayer& rider);
+    /// When a rider that has just crossed the line crossed it: the time offset says how long before the end of the
+    /// step, and the time stays within the step.
+    double TimeAtLine(const RacePlayer& rider) const;
+    /// Times, records and announces a lap that ended at that race time, after the lap rule has counted it.
+    void CompleteLap(RacePlayer& rider, double endedAt);
     /// True for a new best lap.
     bool AddLapScore(const RacePlayer& rider, double lapTime);
     /// The best lap of the active race, as it is shown.
@@ -144,20 +140,14 @@ private:
     Thread CycleViews();
     void EndGame(RacePlayer& rider, const TrackRecords& records);
 
-    /// A rider's passing of the line: the race time of its step, and the seconds it was behind the leader then.
-    struct Crossing {
-        double RaceTime;
-        double TimeOffset;
-    };
-
     Punches Punching{Engine, Lifetime, *this, Crashing};
     PhotoMoments Photos{Engine, Lifetime, *this};
     EntityCallbackHandle CallbackWrapper{};
     /// Whether riding up beside an opponent may bring up the punch tutorial.
     bool CanShowTut = false;
     MeshRef CheckpointModel;
-    /// The first crossing of the latest step in which any rider crossed.
-    std::optional<Crossing> FirstAtLine;
+    /// The length of the latest physics step.
+    double StepSeconds = 1.0 / TicksPerSecond;
 };
 
 } // namespace Korvane

@@ -31,25 +31,13 @@ bool BaseMission::Lap(const RiderRecord* record) {
     return RaceTimer && rider && rider->IsRacing() && JudgeLap(*rider);
 }
 
-double BaseMission::TimeAtLine(const RacePlayer& rider) {
-    if (!FirstAtLine || FirstAtLine->RaceTime != *RaceTimer)
-        FirstAtLine = Crossing{.RaceTime = *RaceTimer, .TimeOffset = rider.TimeOffset};
-    return FirstAtLine->RaceTime + rider.TimeOffset - FirstAtLine->TimeOffset;
+double BaseMission::TimeAtLine(const RacePlayer& rider) const {
+    const double stepBegan = *RaceTimer - StepSeconds;
+    return std::clamp(*RaceTimer + rider.TimeOffset, std::nextafter(stepBegan, *RaceTimer), *RaceTimer);
 }
 
-double BaseMission::GetDueTime(const RacePlayer& rider) const {
-    const double now = RaceTimer.value_or(0);
-    const RacePlayer* latest = nullptr;
-    for (const RacePlayer* other : Players)
-        if (other->Finished && other->TrackTime && (!latest || *other->TrackTime > *latest->TrackTime))
-            latest = other;
-    if (!latest)
-        return now + rider.TimeOffset;
-    return std::max(now, *latest->TrackTime + rider.TimeOffset - latest->TimeOffset);
-}
-
-void BaseMission::CompleteLap(RacePlayer& rider) {
-    const double lapTime = *RaceTimer - std::exchange(rider.LastLapTime, *RaceTimer);
+void BaseMission::CompleteLap(RacePlayer& rider, double endedAt) {
+    const double lapTime = endedAt - std::exchange(rider.LastLapTime, endedAt);
     rider.LapTimes.push_back(lapTime);
     if (!rider.Human)
         return;

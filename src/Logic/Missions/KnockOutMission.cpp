@@ -36,7 +36,8 @@ bool KnockOutMission::Checkpoint(const VehicleRef& car) {
 }
 
 void KnockOutMission::CloseRound(RacePlayer& rider) {
-    CountLap(rider);
+    // A round ends at a checkpoint, which the time offset does not time.
+    CountLap(rider, *RaceTimer);
     if (RaceHud* hud = GetHud())
         UpdateLapCounter(*hud);
     if (Players.size() < 2)

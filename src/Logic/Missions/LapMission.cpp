@@ -25,7 +25,7 @@ void LapMission::UpdateLapCounter(RaceHud& hud) const {
 }
 
 bool LapMission::JudgeLap(RacePlayer& rider) {
-    CountLap(rider);
+    CountLap(rider, TimeAtLine(rider));
     if (!rider.Finished && rider.HUD)
         UpdateLapCounter(*rider.HUD);
     if (!rider.Finished || !rider.Human)

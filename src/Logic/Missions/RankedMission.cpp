@@ -15,13 +15,13 @@ void RankedMission::Start() {
     }
 }
 
-void RankedMission::CountLap(RacePlayer& rider) {
+void RankedMission::CountLap(RacePlayer& rider, double endedAt) {
     rider.Finished = rider.LapCount == RaceData.LapCount - 1;
     if (rider.Finished)
-        rider.TrackTime = TimeAtLine(rider);
+        rider.TrackTime = endedAt;
     else
         ++rider.LapCount;
-    CompleteLap(rider);
+    CompleteLap(rider, endedAt);
 }
 
 void RankedMission::Update(double) {

@@ -14,8 +14,8 @@ protected:
 
     void Start() final;
     virtual void UpdateLapCounter(RaceHud& hud) const = 0;
-    /// Counts and completes a lap, or finishes the rider when it was the last.
-    void CountLap(RacePlayer& rider);
+    /// Counts and completes a lap that ended at that race time, or finishes the rider when it was the last.
+    void CountLap(RacePlayer& rider, double endedAt);
     void ShowTimes() const;
 
 private:

@@ -27,7 +27,7 @@ Thread TestMission::ListBaseClass() {
 }
 
 bool TestMission::JudgeLap(RacePlayer& rider) {
-    CompleteLap(rider);
+    CompleteLap(rider, TimeAtLine(rider));
     return false;
 }
 

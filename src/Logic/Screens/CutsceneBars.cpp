@@ -21,7 +21,7 @@ void Slide(const ItemRef& bar, Placement from, Placement to) {
 void CompleteResults(BaseMission& race) {
     for (int place = 0; RacePlayer * rider : race.Players) {
         if (!rider->TrackTime)
-            rider->TrackTime = race.GetDueTime(*rider);
+            rider->TrackTime = race.RaceTimer.value_or(0) + rider->TimeOffset;
         if (HasIndex(CareerScores, place))
             rider->Points = CareerScores[place];
         ++place;

@@ -12,6 +12,9 @@ constexpr Motion Entrance{2, Interpolation::Sine};
 /// The counters run so far off the screen's sides, and lie so far below its top.
 constexpr Point CounterShift{16, 32};
 
+/// A steady fade, counted in race time so that a pause holds the number where it is. The next number comes as
+/// the last one has gone.
+constexpr float CountdownFadeRate = 1;
 constexpr int CheckpointTicks = 30;
 constexpr int MessageTicks = 2 * TicksPerSecond;
 constexpr int TextsToPickFrom = 5;
@@ -85,12 +88,17 @@ void HUD_Race::HideHUD(bool force, bool onlyBackground) {
 void HUD_Race::ShowCountdown(std::string_view text) {
     CountDown->SetText(text);
     Show(CountDown);
-    // Counted in race time, so that a pause holds the number; the next one is due in the very tick.
-    RestartTimer(CountDownThread, TicksPerSecond, &HUD_Race::HideCountdown);
+    CountDown->SetColorFade(FadeMode::Steady, CountdownFadeRate);
+    Engine.PhysicsThread.Stop(CountDownThread);
+    CountDownThread = Engine.PhysicsThread.Run(Lifetime, [this] { return FadeCountdown(); });
 }
 
-void HUD_Race::HideCountdown() {
-    FadeTo(CountDown, Colors::Invisible, 1);
+Thread HUD_Race::FadeCountdown() {
+    const int ticks = static_cast<int>(TicksPerSecond / CountdownFadeRate);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        co_await Wait(1);
+        CountDown->SetAlpha(1 - static_cast<float>(tick) / static_cast<float>(ticks));
+    }
 }
 
 void HUD_Race::ShowTimeBig() {

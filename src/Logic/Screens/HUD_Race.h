@@ -20,7 +20,6 @@ public:
     void HideHUD(bool force = false, bool onlyBackground = false) override;
 
     void ShowCountdown(std::string_view text) override;
-    void HideCountdown();
     void SetTimeBig(std::string_view text) override { RaceTime->SetText(text); }
     void SetTimeSmall(std::string_view text) override { LapTime->SetText(text); }
     void ShowTimeBig();
@@ -72,6 +71,7 @@ private:
     /// Runs `hide` so many physics ticks from now, in place of what `timer` was waiting for.
     void RestartTimer(SchedulerThread& timer, int ticks, void (HUD_Race::*hide)());
     Thread HideAfter(int ticks, void (HUD_Race::*hide)());
+    Thread FadeCountdown();
     Thread AnnounceLapRecord(std::string time);
     Thread EndScreenFlash(double ticks);
 

@@ -1,6 +1,7 @@
 #include "Runtime/World/LapTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Korvane::Runtime {
 namespace {
@@ -12,23 +13,27 @@ constexpr float RunUpToGate = 20;
 
 } // namespace
 
-LapTracker::LapTracker(const Track& track, Vector start) : Circuit(track) {
+LapTracker::LapTracker(const Track& track, Vector start, double time) : Circuit(track), Time(time) {
     ToNext = GetNextGate().Distance - track.DistanceBetween(0, track.Locate(start).Distance);
-    MoveTo(start);
+    MoveTo(start, time);
 }
 
-bool LapTracker::MoveTo(Vector point) {
+bool LapTracker::MoveTo(Vector point, double time) {
     const TrackPosition position = Circuit.Locate(point);
     Road = Circuit.SampleAt(position.Distance);
     FarOff = std::abs(position.Offset) > Road.HalfWidth + FarOffRoad;
 
     const float move = Circuit.DistanceBetween(GetNextGate().Distance - ToNext, position.Distance);
     const bool passed = ToNext > 0 && move >= ToNext && move < LongestMove && !FarOff;
+    const double shareBeforeGate = passed ? ToNext / move : 0;
     ToNext -= move;
     if (passed) {
         Checkpoints++;
+        if (IsAtStartOfLap())
+            LineTime = std::lerp(Time, time, shareBeforeGate);
         ToNext += static_cast<float>(DistanceOfGate(Checkpoints + 1) - DistanceOfGate(Checkpoints));
     }
+    Time = time;
     if (!IsAstray())
         LastGoodPlace = GetNextGate().Distance - std::max(ToNext, RunUpToGate);
     return passed;

@@ -54,9 +54,9 @@ void Referee::Step(RaceEvents& events) {
 
     for (auto& [vehicle, passedGate] : Field) {
         if (vehicle->Progress) {
-            passedGate = vehicle->Progress->MoveTo(vehicle->GetPos());
+            passedGate = vehicle->Progress->MoveTo(vehicle->GetPos(), RaceTime);
         } else {
-            vehicle->Progress.emplace(Circuit, vehicle->GetPos());
+            vehicle->Progress.emplace(Circuit, vehicle->GetPos(), RaceTime);
             AnnounceNextGate(events, vehicle);
         }
     }
@@ -79,16 +79,27 @@ void Referee::ListField(RaceEvents& events) {
 }
 
 void Referee::ReportProgress(RaceEvents& events) const {
-    double lead = std::numeric_limits<double>::lowest();
-    for (const Entrant& entrant : Field)
-        if (const auto& progress = entrant.Vehicle->Progress)
-            lead = std::max(lead, progress->GetCovered());
-    const double pace = std::max(lead / std::max(RaceTime, 1.0), LowestPace);
+    Lead lead;
+    for (const Entrant& entrant : Field) {
+        if (const auto& progress = entrant.Vehicle->Progress) {
+            lead.Covered = std::max(lead.Covered, progress->GetCovered());
+            lead.Laps = std::max(lead.Laps, progress->GetLaps());
+        }
+    }
+    lead.Pace = std::max(lead.Covered / std::max(RaceTime, 1.0), LowestPace);
 
     for (const Entrant& entrant : Field)
         if (const auto& progress = entrant.Vehicle->Progress)
             events.HUD_UpdateRaceData(FindRecord(events, entrant.Vehicle), progress->GetCheckpoints(),
-                                      progress->GetDistanceToNext(), (lead - progress->GetCovered()) / pace);
+                                      progress->GetDistanceToNext(), GetTimeOffset(*progress, lead));
+}
+
+double Referee::GetTimeOffset(const LapTracker& progress, const Lead& lead) const {
+    if (lead.Laps == 0)
+        return (lead.Covered - progress.GetCovered()) / lead.Pace;
+    if (progress.GetLaps() == lead.Laps)
+        return *progress.GetLineTime() - RaceTime;
+    return (progress.GetLineCovered(lead.Laps) - progress.GetCovered()) / lead.Pace;
 }
 
 void Referee::WatchOver(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle) {

@@ -2,12 +2,14 @@
 
 #include "Host/RaceEvents.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace Korvane::Runtime {
 
+class LapTracker;
 class WorldVehicle;
 struct Track;
 
@@ -34,8 +36,18 @@ private:
         bool Warned = false;
     };
 
+    /// The rider furthest on.
+    struct Lead {
+        double Covered = std::numeric_limits<double>::lowest();
+        int Laps = 0;
+        double Pace = 0; ///< Its average speed.
+    };
+
     void ListField(RaceEvents& events);
     void ReportProgress(RaceEvents& events) const;
+    /// Seconds from now to when the rider crosses the line that the leader crossed last: negative once it has,
+    /// and timed within its step. Before the leader's first lap, the gap behind the leader itself.
+    double GetTimeOffset(const LapTracker& progress, const Lead& lead) const;
     void WatchOver(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
 
     const Track& Circuit;

@@ -1,5 +1,6 @@
 #include "Logic/Missions/RaceHud.h"
 #include "Logic/Screens/TournamentCompleted.h"
+#include "Logic/Utils/Formatting.h"
 #include "Support/TestRace.h"
 
 #include <gmock/gmock.h>
@@ -60,24 +61,26 @@ TEST_F(RaceScreensTest, TheIntroStartsOneRaceWhoseHudShowsItsStanding) {
     EXPECT_THAT(RawKeys(), IsEmpty());
 }
 
-TEST_F(RaceScreensTest, EachCountdownNumberStaysUntilTheNextThroughAPause) {
+TEST_F(RaceScreensTest, EachCountdownNumberFadesOverItsSecondOfRaceTimeWhichAPauseHolds) {
     Load(Data.SingleRace, 3);
     Race().StartRace();
-    Frames(70);
-    Race().ShowIngameMenu();
-    Run("wait 2");
-    Race().HideIngameMenu();
-
+    // From "2" on, when the HUD has come in and tints the number no more.
+    Frames(TicksPerSecond);
     const std::string go = Engine.Translate("countdown_go");
-    std::vector<std::string> shown;
-    for (int frame = 0; frame < 3 * TicksPerSecond && !Shows(go); ++frame) {
-        const std::string number = Shows("2") ? "2" : Shows("1") ? "1" : "";
-        if (shown.empty() || shown.back() != number)
-            shown.push_back(number);
+    for (int tick = TicksPerSecond; tick <= 4 * TicksPerSecond; ++tick) {
+        if (tick == 90) {
+            Race().ShowIngameMenu();
+            Run("wait 2");
+            Race().HideIngameMenu();
+        }
+        const Runtime::ItemView countDown = View("CountDown");
+        const int step = tick / TicksPerSecond;
+        const float faded = static_cast<float>(tick % TicksPerSecond) / TicksPerSecond;
+        EXPECT_EQ(countDown.Text, step < 3 ? std::to_string(3 - step) : go) << tick;
+        EXPECT_NEAR(countDown.Tint.A, step < 4 ? 1 - faded : 0, 0.005) << tick;
+        EXPECT_TRUE(countDown.Visible || step == 4) << tick;
         Frames(1);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("2", "1"));
-    EXPECT_TRUE(Shows(go));
 }
 
 TEST_F(RaceScreensTest, ASecondMessageRestartsTheTimerAndAPhotoHidesAllButItsCaption) {
@@ -230,7 +233,7 @@ TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
 TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     StartSingleRace();
     Finish();
-    Rider(1).TimeOffset = Human().TimeOffset + 8.5;
+    Rider(1).TimeOffset = 70 - *Race().RaceTimer;
     Data.UnlockPopups = {Data.KorvaneCar.GetCar(1), &ActiveRace()};
     ClickAt({683, 400});
     Run("until UnlockMenu 1\nwait 0.5");
@@ -282,25 +285,32 @@ TEST_F(RaceScreensTest, AKnockOutLeadsToResultsWithoutRows) {
     EXPECT_TRUE(Shows(Engine.Translate("button_mainmenu")));
 }
 
-TEST_F(RaceScreensTest, EachRiderIsTimedAtTheLineThoughSeveralCrossInOneStep) {
+TEST_F(RaceScreensTest, RidersWhoCrossTheLineInOneStepAreTimedWithinItInTheOrderOfTheirOffsets) {
     Load(Data.SingleRace, 4);
     GoAndPark();
-    // Seconds behind the leader, as the host reports them.
-    const auto reportGaps = [this](std::initializer_list<double> gaps) {
-        for (int slot = 0; const double gap : gaps)
-            Events.HUD_UpdateRaceData(&Rider(slot++), 0, 0, gap);
+    // Seconds from the end of the step, as the host reports them just before the laps.
+    const auto reportOffsets = [this](std::initializer_list<std::pair<int, double>> offsets) {
+        for (const auto& [slot, offset] : offsets)
+            Events.HUD_UpdateRaceData(&Rider(slot), 0, 0, offset);
     };
-    Lap(4, 60);
-    reportGaps({0.4, 0.4024, 0.4012, 1.3, 0});
+    reportOffsets({{3, -0.0122}});
+    Lap(3, 61.5 - 1.0 / TicksPerSecond);
+    // Riders 1 and 2 beyond either end of the step, as the host should never say.
+    reportOffsets({{0, -0.0042}, {1, -0.5}, {2, 0.02}});
     for (const int slot : {0, 1, 2})
         Lap(slot, 61.5);
     Run("until HUD_CutsceneFinished 5\nwait 1");
-    reportGaps({0.6, 0.7, 0.65, 1.7, 0});
+    EXPECT_TRUE(Shows("1:01.496")) << "the human's record";
+    reportOffsets({{4, 1.7}});
+    const std::string stillRacing = FormatTime(*Race().RaceTimer + 1.7);
     Run("tap QVK_RETURN\nuntil RaceResultScreen 2\nwait 2");
 
     const std::vector<std::string> texts = Host.Layouts.VisibleTexts();
-    EXPECT_THAT(texts, testing::IsSupersetOf({"1:00.000", "1:01.500", "1:01.501", "1:01.502", "1:02.502"}));
-    EXPECT_LT(std::ranges::find(texts, "1:01.501"), std::ranges::find(texts, "1:01.502"));
+    std::vector<std::ptrdiff_t> rows;
+    for (const std::string_view time : {"1:01.471", "1:01.483", "1:01.496", "1:01.500", stillRacing.c_str()})
+        rows.push_back(std::ranges::find(texts, time) - texts.begin());
+    EXPECT_THAT(rows, testing::Each(testing::Lt(std::ssize(texts))));
+    EXPECT_TRUE(std::ranges::is_sorted(rows));
 }
 
 TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {

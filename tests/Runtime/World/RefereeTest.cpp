@@ -144,5 +144,34 @@ TEST_F(RefereeTest, TimeOffsetsGrowDownTheRaceOrder) {
     EXPECT_NEAR(Rider.TimeOffset, 20, 1) << "it never left the grid";
 }
 
+TEST_F(RefereeTest, ARiderIsDueAtTheLineWhenItsOffsetSaysThoughTheLeaderRidesOnPastIt) {
+    // At one steady speed along the middle of the road, the follower setting off five seconds after the leader.
+    constexpr float Speed = 600;
+    constexpr float Gap = 5;
+    const TestRider& follower = AddRider("KorvaneCar07");
+    const float line = Track().Length + Track().Gates[0].Distance;
+    float led = -50;
+    int steps = 0;
+    std::optional<int> leaderCrossed;
+    std::vector<double> dueAt;
+    while (follower.Laps == 0) {
+        if (!leaderCrossed && Rider.Laps == 1)
+            leaderCrossed = steps;
+        // As the race ended 1 s and 4 s after the leader crossed.
+        if (leaderCrossed && (steps == *leaderCrossed + 60 || steps == *leaderCrossed + 240))
+            dueAt.push_back(steps * StepTime + follower.TimeOffset);
+        led += Speed * StepTime;
+        Car.SetMatrix(Track().MatrixAt({led, 0}));
+        follower.Car->SetMatrix(Track().MatrixAt({std::max(led - Speed * Gap, -50.0F), 0}));
+        World.Step();
+        ++steps;
+    }
+    const float followed = std::max(led - Speed * Gap, -50.0F);
+    const double crossed = steps * StepTime - (followed - line) / Speed;
+    // The leader's average speed stands in for the follower's.
+    EXPECT_THAT(dueAt, Each(DoubleNear(crossed, 0.1)));
+    EXPECT_NEAR(follower.TimeOffset, crossed - steps * StepTime, 1e-4) << "timed within its step";
+}
+
 } // namespace
 } // namespace Korvane::Runtime
