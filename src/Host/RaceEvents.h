@@ -89,7 +89,8 @@ public:
     /// False when the mission had no use for it.
     virtual bool HUD_Checkpoint(const VehicleRef& vehicle) = 0;
     /// The checkpoints add up over the laps. The offset is in seconds from now to when the rider crosses the line
-    /// that the leader crossed last, negative once it has; before the leader's first lap, behind the leader.
+    /// that the leader crossed last (never one past the finish that the human's last lap ended), negative once it
+    /// has; before the leader's first lap, behind the leader.
     virtual void HUD_UpdateRaceData(RiderRecord* rider, int checkpoints, double distanceToNext, double timeOffset) = 0;
     virtual void HUD_StartWrongWay(const VehicleRef& vehicle) = 0;
     virtual void HUD_EndWrongWay(const VehicleRef& vehicle) = 0;

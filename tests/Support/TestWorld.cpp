@@ -98,7 +98,7 @@ bool TestWorld::HUD_Lap(RiderRecord* record) {
     auto& rider = static_cast<TestRider&>(*record);
     rider.Laps++;
     rider.Reports.push_back("lap");
-    return false;
+    return rider.Laps == rider.RaceLaps;
 }
 
 void TestWorld::HUD_UpdateRaceData(RiderRecord* record, int checkpoints, double distanceToNext, double timeOffset) {

@@ -18,6 +18,8 @@ struct TestRider final : RiderRecord {
     double DistanceToNext = 0;
     double TimeOffset = 0;
     int Laps = 0;
+    /// The laps that end this rider's race, as the mission would tell the host of the human's.
+    std::optional<int> RaceLaps;
     /// Every report but the progress, in order.
     std::vector<std::string> Reports;
 };

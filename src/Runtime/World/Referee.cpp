@@ -30,21 +30,21 @@ void AnnounceNextGate(RaceEvents& events, const std::shared_ptr<WorldVehicle>& v
         mission->NextCheckpoint(vehicle, {vehicle->Progress->GetNextGate().Matrix});
 }
 
-void ReportGate(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle) {
-    if (!vehicle->Progress || !FindRecord(events, vehicle))
-        return;
-    const bool lap = vehicle->Progress->IsAtStartOfLap();
-    events.HUD_Checkpoint(vehicle);
-    if (RiderRecord* rider = lap ? FindRecord(events, vehicle) : nullptr)
-        events.HUD_Lap(rider);
-    AnnounceNextGate(events, vehicle);
-}
-
 void Count(float& seconds, bool lasting) {
     seconds = lasting ? seconds + StepTime : 0;
 }
 
 } // namespace
+
+void Referee::ReportGate(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle) {
+    if (!vehicle->Progress || !FindRecord(events, vehicle))
+        return;
+    const bool lap = vehicle->Progress->IsAtStartOfLap();
+    events.HUD_Checkpoint(vehicle);
+    if (RiderRecord* rider = lap ? FindRecord(events, vehicle) : nullptr; rider && events.HUD_Lap(rider))
+        RaceLaps = vehicle->Progress->GetLaps();
+    AnnounceNextGate(events, vehicle);
+}
 
 void Referee::Step(RaceEvents& events) {
     ListField(events);
@@ -86,6 +86,8 @@ void Referee::ReportProgress(RaceEvents& events) const {
             lead.Laps = std::max(lead.Laps, progress->GetLaps());
         }
     }
+    // A leader who rides on past the finish crosses lines that end nobody's race.
+    lead.Laps = std::min(lead.Laps, RaceLaps.value_or(lead.Laps));
     lead.Pace = std::max(lead.Covered / std::max(RaceTime, 1.0), LowestPace);
 
     for (const Entrant& entrant : Field)

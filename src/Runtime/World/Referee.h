@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Korvane::Runtime {
@@ -45,8 +46,10 @@ private:
 
     void ListField(RaceEvents& events);
     void ReportProgress(RaceEvents& events) const;
-    /// Seconds from now to when the rider crosses the line that the leader crossed last: negative once it has,
-    /// and timed within its step. Before the leader's first lap, the gap behind the leader itself.
+    void ReportGate(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
+    /// Seconds from now to when the rider crosses the line that the leader crossed last, or the finish once the race's
+    /// laps are known: negative once it has, and timed within its step. Before the leader's first lap, the gap behind
+    /// the leader itself.
     double GetTimeOffset(const LapTracker& progress, const Lead& lead) const;
     void WatchOver(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
 
@@ -54,6 +57,8 @@ private:
     std::vector<Entrant> Field;
     std::map<int, Trouble> Troubles;
     double RaceTime = 0;
+    /// The laps of the race, known once the human has ridden them.
+    std::optional<int> RaceLaps;
 };
 
 } // namespace Korvane::Runtime

@@ -173,5 +173,36 @@ TEST_F(RefereeTest, ARiderIsDueAtTheLineWhenItsOffsetSaysThoughTheLeaderRidesOnP
     EXPECT_NEAR(follower.TimeOffset, crossed - steps * StepTime, 1e-4) << "timed within its step";
 }
 
+TEST_F(RefereeTest, OnceTheHumanHasFinishedARiderIsDueAtTheLineThatEndsItsRaceThoughTheLeaderLapsAgain) {
+    // One lap to ride. The leader rides it and a second, the human finishes a lap and a second behind the leader, and
+    // the follower two seconds behind the human.
+    constexpr float Speed = 600;
+    TestRider& human = AddRider("KorvaneCar04");
+    human.RaceLaps = 1;
+    const TestRider& follower = AddRider("KorvaneCar07");
+    const float line = Track().Length + Track().Gates[0].Distance;
+    const auto at = [&](float distance) { return Track().MatrixAt({std::max(distance, -50.0F), 0}); };
+    float led = -50;
+    int steps = 0;
+    std::optional<int> humanFinished;
+    std::optional<double> dueAt;
+    while (follower.Laps == 0) {
+        if (!humanFinished && human.Laps == 1)
+            humanFinished = steps;
+        if (humanFinished && steps == *humanFinished + 60)
+            dueAt = steps * StepTime + follower.TimeOffset;
+        led += Speed * StepTime;
+        Car.SetMatrix(at(led));
+        human.Car->SetMatrix(at(led - Track().Length - Speed));
+        follower.Car->SetMatrix(at(led - Track().Length - 3 * Speed));
+        World.Step();
+        ++steps;
+    }
+    ASSERT_EQ(Rider.Laps, 2);
+    ASSERT_TRUE(dueAt);
+    const double crossed = steps * StepTime - (led - Track().Length - 3 * Speed - line) / Speed;
+    EXPECT_NEAR(*dueAt, crossed, 0.1);
+}
+
 } // namespace
 } // namespace Korvane::Runtime
