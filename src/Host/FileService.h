@@ -22,6 +22,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A saved file past the size bound. It was never so large when written, so it is taken for a damaged one.
+class OversizedFile : public UnreadableFile {
+public:
+    using UnreadableFile::UnreadableFile;
+};
+
 /// A file that is read or written field by field. A read gives none when the file does not hold such a field.
 class File : public Interface {
 public:
@@ -63,7 +69,7 @@ struct FolderMonitor {
 class FileService : public Interface {
 public:
     /// Null when there is no such file to read, or when it cannot be created. A saved file that is there but cannot
-    /// be read throws `UnreadableFile`.
+    /// be read throws `UnreadableFile`, and is then kept from any save in this run unless it is renamed.
     virtual std::unique_ptr<File> CreateFile(std::string_view name, FileMode mode) = 0;
     virtual bool Exists(std::string_view name) const = 0;
     /// Renames a saved file. Fails rather than replace another.

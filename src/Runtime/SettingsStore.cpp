@@ -16,15 +16,15 @@ void SettingsStore::ConfigLoad(std::string_view fileName) {
         if (const auto contents = Saves.ReadSaved(fileName))
             ReadNamedTexts(*contents, fileName, Values, Console);
     } catch (const UnreadableFile& fault) {
+        // The save folder writes nothing over it, in case it can be read at the next start.
         const bool isSaveFile = EqualIgnoringCase(fileName, ConfigFileName);
-        KeepsUnreadableFile = KeepsUnreadableFile || isSaveFile;
         Console.Print("^1" + std::string(fileName) + " cannot be read (" + fault.what() + ")" +
                       (isSaveFile ? ", so the settings will not be saved over it" : ""));
     }
 }
 
 bool SettingsStore::ConfigSave() {
-    const bool saved = !KeepsUnreadableFile && Saves.Write(ConfigFileName, WriteNamedTexts(Values));
+    const bool saved = Saves.Write(ConfigFileName, WriteNamedTexts(Values));
     if (!saved)
         Console.Print("^3Could not save " + std::string(ConfigFileName));
     return saved;

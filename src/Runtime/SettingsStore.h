@@ -22,8 +22,6 @@ private:
     NativeFileSystem& Saves;
     ConsoleService& Console;
     NamedTexts Values;
-    /// "Config.cfg" is there but could not be read. It is left as it is, in case it can be read at the next start.
-    bool KeepsUnreadableFile = false;
 };
 
 } // namespace Korvane::Runtime

@@ -93,6 +93,9 @@ protected:
     virtual std::optional<Verdict> GetVerdict(const RacePlayer&, const TrackRecords&) { return std::nullopt; }
     /// What the end of the race hands on, once its overlay is up.
     virtual void HandOverResult() {}
+    /// Writes the progress file once the finish is recorded: a race left before its overlay keeps its records. A
+    /// mission whose mode counts the finish counts it here, so that one write holds both.
+    virtual void SaveFinish(const RacePlayer& rider);
 
     void SetVolumes(float volume);
     void StartCountdown();
@@ -133,8 +136,7 @@ private:
     void AnnounceLap(const RacePlayer& human);
     Thread MoveMarker(Matrix34 checkpoint);
 
-    /// Adds the finish time to the track records, and writes the progress file at once: a race left before its
-    /// overlay keeps them.
+    /// Adds the finish time to the track records, and saves the finish.
     TrackRecords RecordFinish(const RacePlayer& rider);
     Thread AwaitEnd(RacePlayer& rider, TrackRecords records);
     Thread CycleViews();

@@ -33,8 +33,12 @@ BaseMission::TrackRecords BaseMission::RecordFinish(const RacePlayer& rider) {
     TrackRecords records{.Old = Racing.GetActiveRace().GetCurrentTrackScore(lapCount)};
     if (rider.TrackTime && Racing.GetActiveRace().AddTrackScore(MakeScore(rider, *rider.TrackTime), lapCount))
         records.New = FormatTime(*rider.TrackTime);
-    Data.WriteGameSettings();
+    SaveFinish(rider);
     return records;
+}
+
+void BaseMission::SaveFinish(const RacePlayer&) {
+    Data.WriteGameSettings();
 }
 
 void BaseMission::StartPhotoshootCam(RacePlayer& rider, bool autoEndGame, std::optional<std::string> caption) {

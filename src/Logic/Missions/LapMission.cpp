@@ -32,9 +32,14 @@ bool LapMission::JudgeLap(RacePlayer& rider) {
         return false;
 
     HandToAutopilot(Engine, rider);
-    Data.ActiveGameMode->Win(IndexInTable(Players, &rider), 0, false);
     StartPhotoshootCam(rider);
     return true;
+}
+
+void LapMission::SaveFinish(const RacePlayer& human) {
+    // A win writes the file itself, and so keeps the records too.
+    if (!Data.ActiveGameMode->Win(IndexInTable(Players, &human), 0, false))
+        BaseMission::SaveFinish(human);
 }
 
 std::optional<BaseMission::Verdict> LapMission::GetVerdict(const RacePlayer& human, const TrackRecords& records) {

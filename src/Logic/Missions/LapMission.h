@@ -14,6 +14,7 @@ private:
     bool JudgeLap(RacePlayer& rider) final;
     std::optional<Verdict> GetVerdict(const RacePlayer& human, const TrackRecords& records) final;
     void HandOverResult() final;
+    void SaveFinish(const RacePlayer& human) final;
 };
 
 /// A single race.

@@ -17,7 +17,7 @@ void MarkAsRun(Core& engine) {
     if (firstRun)
         DefaultVideoOptions(engine);
     settings.Var("AlreadyRun", 1);
-    settings.ConfigSave();
+    engine.FocusMute.ConfigSave();
 }
 
 } // namespace

@@ -52,7 +52,17 @@ private:
 }
 
 [[noreturn]] void FailAsTooLarge() {
-    FailToRead("it is larger than " + std::to_string(NativeFileSystem::LargestFile >> 20) + " MB");
+    throw OversizedFile("it is larger than " + std::to_string(NativeFileSystem::LargestFile >> 20) + " MB");
+}
+
+/// A signal that comes meanwhile does not make the file unreadable.
+int OpenToRead(const fs::path& path) {
+    while (true) {
+        // Not blocking, so that a pipe in the file's place cannot hang the game.
+        const int number = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (number >= 0 || errno != EINTR)
+            return number;
+    }
 }
 
 /// Reads to the end, or throws `UnreadableFile`.
@@ -111,19 +121,30 @@ bool NativeFileSystem::Exists(std::string_view name) const {
 }
 
 std::optional<std::string> NativeFileSystem::Read(std::string_view name) const {
+    const auto path = Locate(name);
     try {
-        return ReadSaved(name);
+        return path ? ReadOrThrow(*path) : std::nullopt;
     } catch (const UnreadableFile&) {
         return std::nullopt;
     }
 }
 
-std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name) const {
+std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name) {
     const auto path = Locate(name);
-    if (!path)
-        return std::nullopt;
-    // Not blocking, so that a pipe in the file's place cannot hang the game.
-    const Descriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    try {
+        return path ? ReadOrThrow(*path) : std::nullopt;
+    } catch (const UnreadableFile&) {
+        Kept.insert(KeyOf(name));
+        throw;
+    }
+}
+
+std::string NativeFileSystem::KeyOf(std::string_view name) {
+    return ToLower(CleanFileName(name).value_or(std::string(name)));
+}
+
+std::optional<std::string> NativeFileSystem::ReadOrThrow(const fs::path& path) const {
+    const Descriptor file(OpenToRead(path));
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
     if (!file.IsOpen())
@@ -165,7 +186,7 @@ std::optional<std::int64_t> NativeFileSystem::Revision(std::string_view name) co
 
 bool NativeFileSystem::Write(std::string_view name, std::string_view contents) {
     const auto path = Locate(name);
-    if (!path || *path == Root)
+    if (!path || *path == Root || Kept.contains(KeyOf(name)))
         return false;
     std::error_code error;
     fs::create_directories(path->parent_path(), error);
@@ -181,7 +202,10 @@ bool NativeFileSystem::Rename(std::string_view name, std::string_view newName) {
     const auto from = Locate(name);
     const auto to = Locate(newName);
     std::error_code error;
-    return from && to && !fs::exists(*to, error) && std::rename(from->c_str(), to->c_str()) == 0;
+    if (!from || !to || fs::exists(*to, error) || std::rename(from->c_str(), to->c_str()) != 0)
+        return false;
+    Kept.erase(KeyOf(name));
+    return true;
 }
 
 bool NativeFileSystem::Remove(std::string_view name) {

@@ -47,6 +47,27 @@ TEST(Options, VolumesChangeAtOnceAndAreSavedOnLeaving) {
     EXPECT_EQ(saved(), "0.4");
 }
 
+TEST(Options, TheVolumesAreThePlayersWhileTheWindowIsAway) {
+    const auto volumes = [](const TestGame& game) {
+        return game.Setting("FXVolume") + ' ' + game.Setting("MusicVolume");
+    };
+    for (const bool awayFirst : {true, false}) {
+        SCOPED_TRACE(awayFirst ? "opened while away" : "away while open");
+        TestGame game;
+        game.Run("var FXVolume 0.5");
+        if (awayFirst)
+            game.Host.Input.SetFocus(false);
+        game.Run("open AudioOptions");
+        if (!awayFirst)
+            game.Host.Input.SetFocus(false);
+        game.Run("tap QVK_RIGHT\ntap QVK_ESCAPE");
+        EXPECT_EQ(volumes(game), "0 0");
+        EXPECT_EQ(volumes(TestGame({.Saves = game.Saves})), "0.55 1");
+        game.Host.Input.SetFocus(true);
+        EXPECT_EQ(volumes(game), "0.55 1");
+    }
+}
+
 TEST(Options, ADisplayModeIsAppliedOnceItHasStoodForFiveSeconds) {
     TestGame game;
     game.Run("open VideoOptions\nvar InternalVideoMode 800x600\nwait 3\nvar InternalVideoMode Desktop\nwait 4.9");

@@ -1,9 +1,11 @@
 #include "Logic/Game/Progress/ProgressPieces.h"
 #include "Runtime/Files/FieldFile.h"
+#include "Runtime/Files/NativeFileSystem.h"
 #include "Support/HandBuiltProgress.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -185,15 +187,29 @@ TEST(ProgressFile, ADamagedFileChangesNothingAndIsKept) {
     EXPECT_TRUE(game.Saves->Read(FileName) == fresh);
 }
 
-TEST(ProgressFile, AFileThatCannotBeReadIsSetAsideAndNotTakenForAFirstStart) {
+TEST(ProgressFile, AFileThatCannotBeReadStaysAsItIsAndIsNotTakenForAFirstStart) {
     Testing::TestSetup setup;
     const auto path = setup.Saves->Path / FileName;
-    std::filesystem::create_directories(path / "Tournament");
+    mkfifo(path.c_str(), 0600);
     TestGame game(setup);
-    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is not a plain file) and has been kept as "
+    game.Data.SingleRace.Win(0, 0, false);
+
+    EXPECT_EQ(game.CountPrinted("cannot be read"), 1);
+    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is not a plain file), so the progress of this run "
+                                "will not be saved over it"),
+              1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path)) << "the win saved nothing over it";
+    EXPECT_FALSE(std::filesystem::exists(setup.Saves->Path / "Progress.DAT.damaged"));
+}
+
+TEST(ProgressFile, AFileTooLargeToBeOneIsSetAsideAsDamaged) {
+    Testing::TestSetup setup;
+    setup.Saves->Write(FileName, HandBuiltProgress(3));
+    std::filesystem::resize_file(setup.Saves->Path / FileName, Runtime::NativeFileSystem::LargestFile + 1);
+    TestGame game(setup);
+    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is larger than 64 MB) and has been kept as "
                                 "Progress.DAT.damaged"),
               1);
-    EXPECT_TRUE(std::filesystem::exists(setup.Saves->Path / "Progress.DAT.damaged" / "Tournament"));
     game.Data.WriteGameSettings();
     EXPECT_TRUE(game.Saves->Read(FileName) == Snapshot(game.Data));
 }

@@ -1,4 +1,5 @@
 #include "Logic/Utils/Formatting.h"
+#include "Support/SaveCounter.h"
 #include "Support/TestRace.h"
 
 #include <gmock/gmock.h>
@@ -146,17 +147,45 @@ TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     EXPECT_EQ(next.Data.TimeAttack.GetWinCount(), 0);
 }
 
-TEST(Finish, SavesTheRecordsAtTheLineThoughTheRaceIsLeftBeforeItsOverlay) {
-    for (GameMode ModeRegistry::*mode : {&ModeRegistry::TimeAttack, &ModeRegistry::SingleRace}) {
-        TestRace game;
-        game.Load(game.Data.*mode);
-        game.GoAndPark();
+TEST(Finish, SavesTheWinAndTheRecordsAtTheLineInOneWrite) {
+    const auto lap = [](TestRace& game) {
+        game.PutInOrder({0});
         game.Lap(0, 47.5);
+    };
+    const struct {
+        const char* Name;
+        GameMode ModeRegistry::*Mode;
+        std::function<void(TestRace&)> Load;
+        std::function<void(TestRace&)> Finish;
+        int Wins;
+    } finishes[] = {
+        {"single race", &ModeRegistry::SingleRace, [](TestRace& game) { game.Load(game.Data.SingleRace); }, lap, 1},
+        {"tournament race", &ModeRegistry::SingleRace,
+         [](TestRace& game) { game.LoadTournamentRace(CAREERDIFFICULTY_ROOKIE); }, lap, 1},
+        {"knock-out", &ModeRegistry::KnockOut, [](TestRace& game) { game.Load(game.Data.KnockOut, 1); },
+         [](TestRace& game) {
+             game.PutInOrder({0, 1});
+             Pass(game, 0, 4);
+         },
+         0},
+        {"time attack", &ModeRegistry::TimeAttack, [](TestRace& game) { game.Load(game.Data.TimeAttack); }, lap, 0},
+    };
+    for (const auto& finish : finishes) {
+        SCOPED_TRACE(finish.Name);
+        TestRace game;
+        finish.Load(game);
+        game.GoAndPark();
+        const std::string raceName = game.ActiveRace().Name;
+        SaveCounter saves(game.Saves->Path, std::string(ProgressFileName));
+        finish.Finish(game);
+        // The race is left before its overlay.
         game.Frames(100);
+        ASSERT_EQ(game.Overlay(), "");
+        EXPECT_EQ(saves.Take(), 1);
 
         TestGame next({.Saves = game.Saves});
-        Mission& race = (next.Data.*mode).GetActiveRace();
-        EXPECT_EQ(race.GetCurrentTrackScore("1"), 47.5);
+        const Mission& race = *(next.Data.*finish.Mode).ActiveChapter->FindRace(raceName);
+        EXPECT_EQ(race.WinCount, finish.Wins);
         EXPECT_EQ(race.LapScores.size(), 1u);
     }
 }

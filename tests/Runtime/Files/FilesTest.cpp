@@ -78,25 +78,33 @@ TEST_F(FilesTest, AWriteThatIsAbandonedFailsOrIsKilledLeavesTheOldFile) {
     EXPECT_THAT(Files.All.List(""), testing::ElementsAre("Save"));
 }
 
-/// Root reads any file, so a file that its owner may not read is tried by a child process that gives up root.
-void ExpectUnreadableToItsOwner(const std::filesystem::path& folder, const std::function<bool()>& tellsItApart) {
-    const auto tryAsOwner = [&] {
-        constexpr uid_t Nobody = 65534;
-        if (geteuid() == 0) {
-            for (const auto& path : {folder, folder / "saves", folder / "saves" / "Progress.DAT"})
-                if (chown(path.c_str(), Nobody, Nobody) != 0)
-                    std::_Exit(2);
-            if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
-                std::_Exit(2);
-        }
-        std::_Exit(tellsItApart() ? 0 : 1);
-    };
-    EXPECT_EXIT(tryAsOwner(), testing::ExitedWithCode(0), "");
+/// Root reads any file, so a file that its owner may not read is tried by a process that gives up root.
+void GiveUpRoot(const std::filesystem::path& folder) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() != 0)
+        return;
+    for (const auto& path : {folder, folder / "saves", folder / "saves" / "Progress.DAT"})
+        if (chown(path.c_str(), Nobody, Nobody) != 0)
+            std::_Exit(64);
+    if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+        std::_Exit(64);
 }
 
-TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNotTakenForAMissingOne) {
+std::optional<ino_t> Identify(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? std::optional(status.st_ino) : std::nullopt;
+}
+
+TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNeitherTakenForAMissingOneNorSavedOver) {
     const auto path = Root.Path / "saves" / "Progress.DAT";
-    const std::pair<const char*, std::function<void()>> faults[] = {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    struct Fault {
+        const char* Name;
+        std::function<void()> Make;
+        bool Oversized = false;
+    };
+    const Fault faults[] = {
         {"a folder",
          [&] {
              std::filesystem::remove(path);
@@ -107,28 +115,42 @@ TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNotTakenForAMissingOne) {
              std::filesystem::remove(path);
              mkfifo(path.c_str(), 0600);
          }},
-        {"too large", [&] { std::filesystem::resize_file(path, NativeFileSystem::LargestFile + 1); }},
+        {"its owner may not read it",
+         [&] {
+             std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+             GiveUpRoot(Root.Path);
+         }},
+        {"no descriptor is left",
+         [&] {
+             const rlimit none{0, descriptors.rlim_max};
+             setrlimit(RLIMIT_NOFILE, &none);
+         }},
+        {"too large", [&] { std::filesystem::resize_file(path, NativeFileSystem::LargestFile + 1); }, true},
     };
-    const auto throwsUnreadable = [this] {
+    // In a process of its own, which may give up root or its descriptors. Each bit of the status is a fault.
+    const auto readAndSaveOver = [&](const Fault& fault) {
+        fault.Make();
+        const auto before = Identify(path);
+        int faults = 0;
         try {
             Files.CreateFile("progress.dat", FileMode::Read);
-        } catch (const UnreadableFile&) {
-            return true;
+            faults |= 1;
+        } catch (const UnreadableFile& unreadable) {
+            const bool oversized = dynamic_cast<const OversizedFile*>(&unreadable) != nullptr;
+            faults |= oversized == fault.Oversized ? 0 : 2;
         }
-        return false;
+        faults |= Files.All.Read("Progress.DAT") ? 4 : 0;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+        faults |= Save("Progress.DAT", "new") || Identify(path) != before ? 8 : 0;
+        faults |= Files.Rename("Progress.DAT", "Progress.DAT.old") && Save("Progress.DAT", "new") ? 0 : 16;
+        std::_Exit(faults);
     };
-    for (const auto& [name, makeFault] : faults) {
-        SCOPED_TRACE(name);
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.Name);
         Save("Progress.DAT", "kept");
-        makeFault();
-        EXPECT_TRUE(throwsUnreadable());
-        EXPECT_EQ(Files.All.Read("Progress.DAT"), std::nullopt);
-        std::filesystem::remove_all(path);
+        EXPECT_EXIT(readAndSaveOver(fault), testing::ExitedWithCode(0), "");
+        std::filesystem::remove_all(Root.Path / "saves");
     }
-
-    Save("Progress.DAT", "kept");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-    ExpectUnreadableToItsOwner(Root.Path, throwsUnreadable);
     EXPECT_EQ(Files.CreateFile("Missing.DAT", FileMode::Read), nullptr);
 }
 

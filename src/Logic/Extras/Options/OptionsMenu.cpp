@@ -48,7 +48,7 @@ AudioOptions::AudioOptions(ScreenContext& context, const ScreenClass* previous)
 }
 
 void AudioOptions::Goto(const ScreenClass& target) {
-    Engine.Host.Settings.ConfigSave();
+    Engine.FocusMute.ConfigSave();
     FrameScreen::Goto(target);
 }
 

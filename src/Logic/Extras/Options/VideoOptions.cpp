@@ -72,7 +72,7 @@ void VideoOptions::StepRow(int direction) {
 void VideoOptions::Back() {
     if (VideoModeTimer)
         ApplyPendingMode();
-    Settings.ConfigSave();
+    Engine.FocusMute.ConfigSave();
     Goto(Screens::OptionsMenu);
     Engine.PlaySound("Clicked.wav");
 }

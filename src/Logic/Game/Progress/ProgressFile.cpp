@@ -34,8 +34,12 @@ void ProgressFile::Read() {
         const auto file = Data.Engine.Host.Files.CreateFile(ProgressFileName, FileMode::Read);
         if (file)
             ReadFrom(*file);
-    } catch (const UnreadableFile& fault) {
+    } catch (const OversizedFile& fault) {
         KeepDamaged("cannot be read (" + std::string(fault.what()) + ")");
+    } catch (const UnreadableFile& fault) {
+        // It may well be good, so it stays where it is and the file service saves nothing over it.
+        Data.Engine.Print("^1" + std::string(ProgressFileName) + " cannot be read (" + fault.what() +
+                          "), so the progress of this run will not be saved over it");
     } catch (const DamagedProgress& damage) {
         KeepDamaged("is damaged (" + std::string(damage.what()) + ")");
     }

@@ -36,7 +36,7 @@ void AudioSwitch::Disable() {
 }
 
 bool AudioSwitch::IsOn() const {
-    return Engine.FocusMute.GetMusicVolume() != 0;
+    return Engine.FocusMute.GetNumber("MusicVolume") != 0;
 }
 
 void AudioSwitch::ShowState(bool on) {

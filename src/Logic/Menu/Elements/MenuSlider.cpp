@@ -17,7 +17,7 @@ MenuSlider::MenuSlider(SelectionList& list, std::string_view templateFile, std::
     HandlePointer(Item, {.Press = Response::None, .Wheel = false});
 
     // A setting that holds no number is left as it is until the player moves the bar.
-    if (const std::optional<double> value = Engine.Host.Settings.GetNumber(Var)) {
+    if (const std::optional<double> value = Engine.FocusMute.GetNumber(Var)) {
         Perc = GetPerc(*value);
         MenuSlider::UpdateSlider(true);
     } else {
@@ -46,7 +46,7 @@ void MenuSlider::SetValue(double value) {
 void MenuSlider::UpdateSlider(bool force) {
     DrawBar(force);
     if (!Var.empty())
-        Engine.Host.Settings.Var(Var, GetValue());
+        Engine.FocusMute.Var(Var, GetValue());
 }
 
 void MenuSlider::DrawBar(bool force) {

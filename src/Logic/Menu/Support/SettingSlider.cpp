@@ -11,7 +11,7 @@ MenuSlider::MenuSlider(SelectionList& list, std::string_view templateFile, std::
     : SettingWidget(list, templateFile, "MenuSlider", setting), Range(range) {
     SetCaption(nameKey, {Child("Name")});
     // A setting that holds no number is left as it is until the player moves the bar.
-    if (const std::optional<double> value = Settings.GetNumber(Var)) {
+    if (const std::optional<double> value = Engine.FocusMute.GetNumber(Var)) {
         SetValue(*value);
         UpdateSlider();
     } else {
@@ -92,7 +92,7 @@ bool MenuSlider::MoveBy(double step) {
 
 void MenuSlider::UpdateSlider() {
     DrawBar();
-    Settings.Var(Var, GetValue());
+    Engine.FocusMute.Var(Var, GetValue());
 }
 
 void MenuSlider::DrawBar() {
