@@ -194,10 +194,13 @@ TEST(ProgressFile, AFileThatCannotBeReadStaysAsItIsAndIsNotTakenForAFirstStart) 
     TestGame game(setup);
     game.Data.SingleRace.Win(0, 0, false);
 
+    game.Data.SingleRace.Win(0, 0, false);
+
     EXPECT_EQ(game.CountPrinted("cannot be read"), 1);
-    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is not a plain file), so the progress of this run "
-                                "will not be saved over it"),
+    EXPECT_EQ(game.CountPrinted("Progress.DAT cannot be read (it is not a plain file) and is left as it is, so the "
+                                "progress of this run will not be kept"),
               1);
+    EXPECT_EQ(game.CountPrinted("Could not save"), 0) << "said once, at the start";
     EXPECT_TRUE(std::filesystem::is_fifo(path)) << "the win saved nothing over it";
     EXPECT_FALSE(std::filesystem::exists(setup.Saves->Path / "Progress.DAT.damaged"));
 }

@@ -11,7 +11,8 @@ constexpr const char* DamagedFileName = "Progress.DAT.damaged";
 
 void ProgressFile::Write() {
     Data.Engine.Print("^3writing");
-    if (!TryToWrite())
+    // A file that could not be read is kept from every save, as the player was told once at the start.
+    if (!TryToWrite() && !UnreadableFileKept)
         Data.Engine.Print("^1Could not save " + std::string(ProgressFileName));
 }
 
@@ -38,8 +39,9 @@ void ProgressFile::Read() {
         KeepDamaged("cannot be read (" + std::string(fault.what()) + ")");
     } catch (const UnreadableFile& fault) {
         // It may well be good, so it stays where it is and the file service saves nothing over it.
+        UnreadableFileKept = true;
         Data.Engine.Print("^1" + std::string(ProgressFileName) + " cannot be read (" + fault.what() +
-                          "), so the progress of this run will not be saved over it");
+                          ") and is left as it is, so the progress of this run will not be kept");
     } catch (const DamagedProgress& damage) {
         KeepDamaged("is damaged (" + std::string(damage.what()) + ")");
     }

@@ -31,6 +31,8 @@ private:
     GameData& Data;
     /// A damaged file could not be set aside. No save may replace it until it has been.
     bool DamagedFileInTheWay = false;
+    /// The file is there but could not be read, so nothing is saved over it in this run.
+    bool UnreadableFileKept = false;
 };
 
 } // namespace Korvane
