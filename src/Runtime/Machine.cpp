@@ -1,6 +1,7 @@
 #include "Runtime/Machine.h"
 
 #include "Runtime/ConsoleColors.h"
+#include "Runtime/Input/KeyMaps.h"
 #include "Runtime/WebAddress.h"
 
 #include <unistd.h>
@@ -18,12 +19,19 @@ constexpr int ConsoleColumns = 160;
 Machine::Machine(MachineOptions options)
     : Options(std::move(options)), Files(Options.SaveFolder, Options.DataFolders, Options.Seed),
       Console(Files.Saves, Options.Verbose), Settings(Files.Saves, Console), Texts(Files.All, Console),
-      Layouts(Files.All, Settings, Texts, Console), Input(Layouts), Video(Front),
+      Layouts(Files.All, Settings, Texts, Console), Input(Layouts, Options.Target), Video(Front),
       Audio(Front, Files.All, Settings, Console),
-      World({Files.All, Settings, Console, std::bind_front(&NativeFileSystem::Write, &Files.Saves)}) {
+      World(
+          {Files.All, Settings, Console, std::bind_front(&NativeFileSystem::Write, &Files.Saves), GetPlayerKeyMap()}) {
     Console.AddReader([this](std::string_view line) { ShowOnConsole(line); });
     if (!Files.CanSave())
         Console.Warn("cannot write to " + Options.SaveFolder.string() + ", so nothing will be saved");
+}
+
+ActionPressure Machine::GetPlayerKeyMap() const {
+    if (!Input.GetStandIns().RidesForTheGame())
+        return nullptr;
+    return [this](std::string_view action) { return GetPlayerAction(Settings, Input, action); };
 }
 
 HostServices Machine::GetServices() {

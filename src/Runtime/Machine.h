@@ -84,6 +84,8 @@ public:
     std::function<void()> BetweenFrames;
 
 private:
+    /// The player's key map, on a target whose game leaves the human's brake and boost to the host; null elsewhere.
+    ActionPressure GetPlayerKeyMap() const;
     void ShowOnConsole(std::string_view line);
     void ChangeScene(FrameEvents& game, std::string sceneName);
     void StepInput(FrameEvents& game, double seconds);

@@ -1,7 +1,8 @@
 #include "Desktop/Sound/Speakers.h"
 #include "Support/TestGame.h"
 
-#include <gtest/gtest.h>
+#include <alsa/asoundlib.h>
+#include <gmock/gmock.h>
 
 #include <numbers>
 
@@ -85,6 +86,23 @@ TEST(Speakers, CannotBeMadeWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "absent", true);
     Testing::TestGame game;
     EXPECT_THROW(Speakers(game.Host), HostError);
+}
+
+TEST(Speakers, KeepALSAQuietOnlyWhileOpening) {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    Testing::TestGame game;
+    testing::internal::CaptureStderr();
+    try {
+        Speakers speakers(game.Host);
+    } catch (const HostError&) {
+        // This machine has no sound card.
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    snd_pcm_t* absent = nullptr;
+    EXPECT_LT(snd_pcm_open(&absent, "korvane_absent", SND_PCM_STREAM_PLAYBACK, 0), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("korvane_absent"));
 }
 
 } // namespace

@@ -106,6 +106,37 @@ TEST_P(EveryTarget, GoesFromItsFirstScreenToAResultWithItsOwnKeys) {
     EXPECT_TRUE(game.Shows(FirstRaceOf(game.Data.SingleRace).LapScores.at(0).VisualScore));
 }
 
+/// Into the first race with the desktop's keyboard and mouse, as the screens tell the player: "click" on the title,
+/// Return further on. No punch tutorial interrupts the race.
+void RideIntoTheFirstRace(TestGame& game) {
+    game.Data.HitTutorialDone = true;
+    if (game.Screen() == "StrapReminder")
+        game.Run("tap QVK_RETURN");
+    game.Run("until IntroMenu 10\nwait 1");
+    game.ClickAt({683, 500});
+    for (const char* stop : {"MainMenu", "GameModeSelect", "TrackSelect", "CarSelect", "HUD_CutsceneBars"})
+        game.Run("until " + std::string(stop) + " 3\ntap QVK_RETURN");
+    game.Run("wait 5");
+}
+
+// The race screen names the arrow keys, Ctrl and H, and the desktop has those on every target.
+TEST_P(EveryTarget, ClicksItsTitleAndRidesByTheKeysThatTheRaceNames) {
+    const auto getSpeedHolding = [](std::string_view key) {
+        TestGame game({.Target = GetParam().Kind});
+        RideIntoTheFirstRace(game);
+        game.Run("hold " + std::string(key) + "\nwait 2");
+        return game.Game.Racing.GetRaceMission()->HumanPlayers.front()->Car->GetSpeed();
+    };
+    const float riding = getSpeedHolding("QVK_F9");
+    EXPECT_GT(getSpeedHolding("QVK_LCONTROL"), riding * 1.1f);
+    EXPECT_LT(getSpeedHolding("QVK_DOWN"), riding * 0.5f);
+
+    TestGame game({.Target = GetParam().Kind});
+    RideIntoTheFirstRace(game);
+    game.Run("tap QVK_H");
+    EXPECT_EQ(game.Screen(), "HelpMenu");
+}
+
 INSTANTIATE_TEST_SUITE_P(Playthrough, EveryTarget, testing::ValuesIn(Targets),
                          [](const auto& info) { return info.param.Option; });
 

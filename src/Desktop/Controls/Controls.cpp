@@ -11,8 +11,7 @@ constexpr float WheelNotch = 120;
 
 } // namespace
 
-Controls::Controls(Runtime::Machine& machine)
-    : Host(machine), Keys(machine.Input, machine.GetPlatform()), Typing(machine.Input, Keys) {}
+Controls::Controls(Runtime::Machine& machine) : Host(machine), Keys(machine.Input), Typing(machine.Input, Keys) {}
 
 void Controls::Handle(const SDL_Event& event, Size window) {
     if (event.type == SDL_WINDOWEVENT)

@@ -1,5 +1,6 @@
 #include "Desktop/Controls/Joystick.h"
 
+#include "Runtime/Input/KeyMaps.h"
 #include "Runtime/Machine.h"
 
 #include <cstdio>
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float AxisSlack = 0.05f;
 constexpr int ButtonCount = 20;
-constexpr int SlotCount = 4;
 constexpr std::string_view Axes[] = {"POSX", "POSY", "POSZ", "SLIDER0"};
 constexpr std::pair<int, std::string_view> HatDirections[] = {
     {SDL_HAT_LEFT, "LEFT"}, {SDL_HAT_RIGHT, "RIGHT"}, {SDL_HAT_UP, "UP"}, {SDL_HAT_DOWN, "DOWN"}};
@@ -78,12 +78,9 @@ void Joystick::Press(const std::string& keyName, float pressure) {
 
 float Joystick::GetAction(std::string_view action) const {
     float hardest = 0;
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        const auto key =
-            Pressures.find(Settings.GetVar(InstanceID + '_' + std::string(action) + '_' + std::to_string(slot)));
-        if (key != Pressures.end())
+    for (const std::string& name : Runtime::GetKeysOfAction(Settings, InstanceID, action))
+        if (const auto key = Pressures.find(name); key != Pressures.end())
             hardest = std::max(hardest, key->second);
-    }
     return hardest;
 }
 

@@ -11,31 +11,6 @@ namespace {
 
 using Runtime::KeyNamed;
 
-struct StandIn {
-    Platform Target;
-    std::string_view Key;
-    std::array<std::string_view, 3> PressedBy;
-};
-
-// The Wii remote is held sideways. Escape both goes back and pauses, as it does on Windows.
-constexpr StandIn StandIns[] = {
-    {Platform::Wii, "QVK_WII0_2", {"QVK_RETURN", "QVK_ENTER", "QVK_XBOX0_A"}},
-    {Platform::Wii, "QVK_WII0_1", {"QVK_ESCAPE", "QVK_XBOX0_B"}},
-    {Platform::Wii, "QVK_WII0_A", {"QVK_SPACE", "QVK_XBOX0_X"}},
-    {Platform::Wii, "QVK_WII0_MINUS", {"QVK_ESCAPE", "QVK_XBOX0_START"}},
-    {Platform::Wii, "QVK_WII0_UP", {"QVK_LEFT", "QVK_XBOX0_DPAD_LEFT"}},
-    {Platform::Wii, "QVK_WII0_DOWN", {"QVK_RIGHT", "QVK_XBOX0_DPAD_RIGHT"}},
-    {Platform::Wii, "QVK_WII0_RIGHT", {"QVK_UP", "QVK_XBOX0_DPAD_UP"}},
-    {Platform::Wii, "QVK_WII0_LEFT", {"QVK_DOWN", "QVK_XBOX0_DPAD_DOWN"}},
-    {Platform::N3DS, "QVK_N3DS_B", {"QVK_RETURN", "QVK_ENTER", "QVK_XBOX0_A"}},
-    {Platform::N3DS, "QVK_N3DS_A", {"QVK_ESCAPE", "QVK_XBOX0_B"}},
-    {Platform::N3DS, "QVK_N3DS_START", {"QVK_ESCAPE", "QVK_XBOX0_START"}},
-    {Platform::N3DS, "QVK_N3DS_LEFT", {"QVK_LEFT"}},
-    {Platform::N3DS, "QVK_N3DS_RIGHT", {"QVK_RIGHT"}},
-    {Platform::N3DS, "QVK_N3DS_UP", {"QVK_UP"}},
-    {Platform::N3DS, "QVK_N3DS_DOWN", {"QVK_DOWN"}},
-};
-
 /// The tilt at which the game steers fully: 27 degrees.
 constexpr float FullTilt = 0.15f * std::numbers::pi_v<float>;
 
@@ -44,9 +19,6 @@ constexpr float FullTilt = 0.15f * std::numbers::pi_v<float>;
 void KeyMixer::Press(DeviceId device, std::string_view keyName, float pressure) {
     const Cause cause{device, KeyNamed(keyName)};
     Apply(cause.second, cause, pressure);
-    for (const StandIn& standIn : StandIns)
-        if (standIn.Target == Target && std::ranges::count(standIn.PressedBy, keyName) > 0)
-            Apply(KeyNamed(standIn.Key), cause, pressure);
 }
 
 void KeyMixer::Steer(DeviceId device, float amount) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Host/SystemService.h"
 #include "Runtime/Input/InputRouter.h"
 
 #include <map>
@@ -12,11 +11,10 @@ using DeviceId = int;
 inline constexpr DeviceId KeyboardDevice = -1;
 inline constexpr DeviceId MouseDevice = -2;
 
-/// Joins the devices' keys: a key is pressed as hard as any of them presses it. On the Wii and the 3DS, keyboard and
-/// pad also stand in for the keys of those machines.
+/// Joins the devices' keys: a key is pressed as hard as any of them presses it.
 class KeyMixer {
 public:
-    KeyMixer(Runtime::InputRouter& input, Platform target) : Input(input), Target(target) {}
+    explicit KeyMixer(Runtime::InputRouter& input) : Input(input) {}
 
     void Press(DeviceId device, std::string_view keyName, float pressure);
     /// From -1 for left to 1 for right. It reaches the game as the tilt of a hand-held device.
@@ -32,7 +30,6 @@ private:
     void Apply(KeyCode key, Cause cause, float pressure);
 
     Runtime::InputRouter& Input;
-    Platform Target;
     std::map<KeyCode, std::map<Cause, float>> Pressures;
     std::map<DeviceId, float> Steering;
 };

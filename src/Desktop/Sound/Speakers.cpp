@@ -31,13 +31,23 @@ int FindFreeChannel(const std::map<int, std::shared_ptr<Runtime::Voice>>& taken)
     return channel;
 }
 
-/// ALSA writes every step of a failed opening to standard error. The game reports the failure in its own words.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+/// ALSA writes every step of a failed opening to standard error, and the game reports that failure in its own words.
+/// ALSA's errors after the opening reach the terminal as usual.
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(Ignore); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+};
 
 } // namespace
 
 Speakers::Device::Device() {
-    snd_lib_error_set_handler(IgnoreAlsaError);
+    const QuietAlsa opening;
     constexpr int Stereo = 2;
     constexpr int ExactFormat = 0;
     if (!Audio.IsRunning() ||

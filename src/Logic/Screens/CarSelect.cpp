@@ -86,8 +86,8 @@ CarSelect::CarSelect(ScreenContext& context, const ScreenClass* previous)
 MenuElements::MenuSlider& CarSelect::AddStatBar(std::string_view nameKey) {
     auto& bar = Items_sliders.Add<MenuElements::MenuSlider>(EntryPanel("Settings"), Templates::StatBar.Normal, nameKey,
                                                             "", StatRange);
-    // A bar that could be dragged would no longer tell the truth.
-    bar.Disable();
+    // A bar that could be dragged or scrolled would no longer tell the truth.
+    bar.RefuseDragAndWheel();
     return bar;
 }
 

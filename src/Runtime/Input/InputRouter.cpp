@@ -28,6 +28,24 @@ bool InputRouter::MouseKeyPressed() const {
 }
 
 void InputRouter::SetKey(KeyCode key, float pressure) {
+    if (pressure > 0)
+        Pressed[key] = pressure;
+    else
+        Pressed.erase(key);
+    Apply(key);
+    for (const KeyCode standIn : Targets.GetStoodInFor(key))
+        Apply(standIn);
+}
+
+void InputRouter::Apply(KeyCode key) {
+    const auto getPressed = [this](KeyCode presser) {
+        const auto pressed = Pressed.find(presser);
+        return pressed == Pressed.end() ? 0 : pressed->second;
+    };
+    float pressure = BareClickHeld && key == Targets.GetBareClick() ? 1 : getPressed(key);
+    for (const KeyCode presser : Targets.GetPressers(key))
+        pressure = std::max(pressure, getPressed(presser));
+
     const auto edge = Keys.SetPressure(key, pressure);
     if (!edge)
         return;
@@ -40,9 +58,10 @@ void InputRouter::SetKey(KeyCode key, float pressure) {
     if (*edge != KeyEvent::Down || !Game)
         return;
     if (key == KeyNamed(ConsoleKey))
-        ToggleConsole();
-    else
-        Game->GetInputEvents().KeyInput(key);
+        return ToggleConsole();
+    Game->GetInputEvents().KeyInput(key);
+    if (const auto tapped = Targets.GetTapped(key); tapped && !ConsoleOpen)
+        Tap(*tapped);
 }
 
 void InputRouter::ReportHeldKeys() {
@@ -82,12 +101,29 @@ void InputRouter::MovePointer(Point position) {
 
 void InputRouter::PressPointer(KeyEvent edge) {
     if (edge == KeyEvent::Down) {
+        BareClickHeld = !Layouts.TakesPointer();
         SetTouch(PointerFinger, Pointer);
         Layouts.PressPointer();
     } else {
         SetTouch(PointerFinger, std::nullopt);
         Layouts.ReleasePointer();
+        BareClickHeld = false;
     }
+    if (const auto standIn = Targets.GetBareClick())
+        Apply(*standIn);
+}
+
+void InputRouter::Tap(std::string_view itemName) {
+    const ItemRef item = Layouts.FindItem(itemName);
+    if (!item)
+        return;
+    const ItemView view = Layouts.Inspect(item);
+    if (!view.Visible)
+        return;
+    Layouts.MovePointer(view.GetCentre());
+    Layouts.PressPointer();
+    Layouts.ReleasePointer();
+    Layouts.MovePointer(Pointer);
 }
 
 void InputRouter::ScrollPointer(float wheel) {

@@ -3,6 +3,7 @@
 #include "Host/EntryPoints.h"
 #include "Runtime/Input/KeyState.h"
 #include "Runtime/Input/ListenerTable.h"
+#include "Runtime/Input/StandIns.h"
 
 #include <cstdint>
 
@@ -10,10 +11,11 @@ namespace Korvane::Runtime {
 
 class LayoutRuntime;
 
-/// Takes what the devices do, between frames, and passes it on to listeners, layouts and the game.
+/// Takes what the devices do, between frames, and passes it on to listeners, layouts and the game. On a target with
+/// buttons of its own, the desktop's keys and pointer press those too.
 class InputRouter final : public InputService {
 public:
-    explicit InputRouter(LayoutRuntime& layouts) : Layouts(layouts) {}
+    InputRouter(LayoutRuntime& layouts, Platform target) : Layouts(layouts), Targets(target) {}
 
     void Attach(EntryPoints* game) { Game = game; }
 
@@ -35,6 +37,7 @@ public:
     // What the devices do.
     /// "QVK_MOUSE0" is the pointer's button and "QVK_GRAVE" opens and closes the console.
     void SetKey(KeyCode key, float pressure);
+    const StandIns& GetStandIns() const { return Targets; }
     void TypeCharacter(char character);
     void MovePointer(Point position);
     void ScrollPointer(float wheel);
@@ -56,12 +59,21 @@ public:
     std::size_t ListenerCount() const { return Listeners.Count(); }
 
 private:
+    /// Presses the key as hard as the hardest of the keys that stand for it.
+    void Apply(KeyCode key);
     void PressPointer(KeyEvent edge);
+    /// Clicks the middle of the item, if it is shown, and leaves the pointer where it was.
+    void Tap(std::string_view itemName);
     void UpdateScreenButtons();
     void ToggleConsole();
 
     LayoutRuntime& Layouts;
     EntryPoints* Game = nullptr;
+    const StandIns Targets;
+    /// How hard the devices press each key themselves.
+    std::map<KeyCode, float> Pressed;
+    /// A click on a screen with nothing to click.
+    bool BareClickHeld = false;
     KeyState Keys;
     ListenerTable Listeners;
     std::map<KeyCode, std::vector<Rect>> ScreenButtons;

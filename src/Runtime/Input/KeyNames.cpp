@@ -72,10 +72,14 @@ const KeyTable& GetKeyTable() {
 } // namespace
 
 KeyCode KeyNamed(std::string_view name) {
+    if (const auto key = FindKey(name))
+        return *key;
+    throw HostError("unknown key '" + std::string(name) + "'");
+}
+
+std::optional<KeyCode> FindKey(std::string_view name) {
     const auto key = GetKeyTable().find(name);
-    if (key == GetKeyTable().end())
-        throw HostError("unknown key '" + std::string(name) + "'");
-    return key->second;
+    return key == GetKeyTable().end() ? std::nullopt : std::optional(key->second);
 }
 
 std::vector<std::string> ListKeyNames() {

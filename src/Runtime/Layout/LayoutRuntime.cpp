@@ -188,24 +188,40 @@ std::vector<NodeRef> LayoutRuntime::GetRoots() const {
     return roots;
 }
 
-HitPath LayoutRuntime::FindHits(Point point) const {
-    const PlacedItem screen = PlacedItem::Screen(GetScreenSize());
+std::vector<NodeRef> LayoutRuntime::GetPointerRoots() const {
     if (ConsoleShown && ConsoleOverlay)
-        return HitTest(screen, ConsoleOverlay->Root, point);
+        return {ConsoleOverlay->Root};
 
     // The topmost menu that shows buries the others. It leaves the pointer to the overlays only if it has no use for
     // it.
+    const PlacedItem screen = PlacedItem::Screen(GetScreenSize());
     for (auto menu = Stack.rbegin(); menu != Stack.rend(); ++menu) {
         const Presence presence = GetPresence(screen.Place(*menu->Root));
         if (presence == Presence::Interactive)
-            return HitTest(screen, menu->Root, point);
+            return {menu->Root};
         if (presence == Presence::Visible)
             break;
     }
+    std::vector<NodeRef> roots;
+    for (auto hud = Huds.rbegin(); hud != Huds.rend(); ++hud)
+        roots.push_back((*hud)->Root);
+    return roots;
+}
+
+HitPath LayoutRuntime::FindHits(Point point) const {
+    const PlacedItem screen = PlacedItem::Screen(GetScreenSize());
     HitPath path;
-    for (auto hud = Huds.rbegin(); hud != Huds.rend() && path.empty(); ++hud)
-        path = HitTest(screen, (*hud)->Root, point);
+    for (const NodeRef& root : GetPointerRoots())
+        if (path.empty())
+            path = HitTest(screen, root, point);
     return path;
+}
+
+bool LayoutRuntime::TakesPointer() const {
+    const PlacedItem screen = PlacedItem::Screen(GetScreenSize());
+    return std::ranges::any_of(GetPointerRoots(), [&](const NodeRef& root) {
+        return GetPresence(screen.Place(*root)) == Presence::Interactive;
+    });
 }
 
 } // namespace Korvane::Runtime

@@ -45,6 +45,8 @@ public:
     void ReleasePointer() { Pointer.Release(); }
     void ScrollPointer(float wheel) { Pointer.Scroll(wheel); }
 
+    /// Whether anything on the screen has a use for the pointer.
+    bool TakesPointer() const;
     Size GetScreenSize() const;
     DrawList GetDrawList() const;
     /// The draw list of an item that is not part of any open layout, as if it were alone on the screen.
@@ -70,6 +72,8 @@ private:
     };
 
     std::vector<NodeRef> GetRoots() const;
+    /// The layouts that the pointer reaches, frontmost first.
+    std::vector<NodeRef> GetPointerRoots() const;
     HitPath FindHits(Point point) const;
 
     std::shared_ptr<LayoutContext> Context;

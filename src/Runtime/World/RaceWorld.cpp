@@ -92,7 +92,7 @@ RiderFigureRef RaceWorld::CreateCharacter(const VehicleRef& vehicle, std::string
 }
 
 DriverRef RaceWorld::HumanDriver(const VehicleRef& vehicle, int) {
-    return std::make_shared<WorldDriver>(vehicle, DriverSeat{.Autopilot = false});
+    return std::make_shared<WorldDriver>(vehicle, DriverSeat{.Autopilot = false, .PressAction = Services.PressAction});
 }
 
 DriverRef RaceWorld::SmartRaceDriver(const VehicleRef& vehicle) {

@@ -153,10 +153,30 @@ TEST_F(SwitchTest, KeysMoveAndSaveItOnlyWhileItIsSelectedAndIdle) {
     EXPECT_EQ(Controls, SteeringControls::OnScreenButtons);
 }
 
-TEST_F(SwitchTest, TheBlockLiesAtTheChosenLabelAndTakesADragOfMoreThanTwenty) {
+TEST_F(SwitchTest, TheFirstOptionStandsLeftAndTheLabelOppositeTheBlockNamesTheChoice) {
+    const auto getSide = [this](std::string_view label) { return Host.Layouts.FindText(label)->GetCentre().X; };
+    EXPECT_LT(getSide("Buttons"), getSide("Tilt"));
+
+    List().SetSelection(Steering);
+    const struct {
+        bool (MenuElements::Switch::*Move)();
+        std::string_view Named, Covered;
+    } choices[] = {{&MenuElements::Switch::Right, "Buttons", "Tilt"}, {&MenuElements::Switch::Left, "Tilt", "Buttons"}};
+    for (const auto& [move, named, covered] : choices) {
+        ASSERT_TRUE((Steering.*move)());
+        Run("wait 1");
+        const Runtime::ItemView block = View(Steering.Slider);
+        EXPECT_TRUE(block.Area.Contains({getSide(covered), block.GetCentre().Y})) << named;
+        EXPECT_FALSE(block.Area.Contains({getSide(named), block.GetCentre().Y})) << named;
+        EXPECT_EQ(Host.Layouts.FindText(named)->Tint, Colors::FlashRed) << named;
+        EXPECT_EQ(Host.Layouts.FindText(covered)->Tint, Colors::White) << named;
+    }
+}
+
+TEST_F(SwitchTest, TheBlockCoversTheLabelNotChosenAndTakesADragOfMoreThanTwenty) {
     // On whole units, so that a drag of 20 is exactly 20.
-    const Point tilt = Host.Layouts.FindText("Tilt")->GetCentre();
-    const Point block{std::round(tilt.X), std::round(tilt.Y)};
+    const Point covered = Host.Layouts.FindText("Buttons")->GetCentre();
+    const Point block{std::round(covered.X), std::round(covered.Y)};
     for (const float travel : {20.0f, -20.0f}) {
         Drag(block, {block.X + travel, block.Y});
         PointAt({block.X + 3 * travel, block.Y});
@@ -168,7 +188,7 @@ TEST_F(SwitchTest, TheBlockLiesAtTheChosenLabelAndTakesADragOfMoreThanTwenty) {
     EXPECT_EQ(Saved(), SteeringControls::OnScreenButtons);
 
     Run("wait 1.1");
-    const Point moved = Host.Layouts.FindText("Buttons")->GetCentre();
+    const Point moved = Host.Layouts.FindText("Tilt")->GetCentre();
     Drag(moved, {moved.X - 21, moved.Y});
     EXPECT_EQ(Saved(), SteeringControls::Tilt);
 }
@@ -176,7 +196,7 @@ TEST_F(SwitchTest, TheBlockLiesAtTheChosenLabelAndTakesADragOfMoreThanTwenty) {
 TEST_F(SwitchTest, ADecisiveDragWhileAMoveIsUnderWaySavesWithoutMoving) {
     List().SetSelection(Steering);
     ASSERT_TRUE(Steering.Left());
-    const Point block = Host.Layouts.FindText("Tilt")->GetCentre();
+    const Point block = Host.Layouts.FindText("Buttons")->GetCentre();
     Drag(block, {block.X + 21, block.Y});
     EXPECT_EQ(Controls, SteeringControls::Tilt);
     EXPECT_NE(Saves->Read("Progress.DAT"), "");

@@ -151,11 +151,18 @@ TEST_F(RaceChoiceTest, TheGarageShowsOneVehicleAndOneRiderAndTakesBothAwayOnEver
     }
 }
 
-TEST_F(RaceChoiceTest, AStatBarCannotBeDraggedToAnotherValue) {
+TEST_F(RaceChoiceTest, AStatBarLightsUpUnderThePointerButNoDragOrWheelChangesIt) {
     Run("tap QVK_RETURN\nwait 2");
+    const ItemRef hoverImage = Host.Layouts.FindItem("Settings")->GetChild("HoverImage");
     const Rect bar = View("Slider").Area;
     const Point middle = View("Slider").GetCentre();
+    PointAt(middle);
+    Run("wait 1");
+    EXPECT_FLOAT_EQ(View(hoverImage).Tint.A, 1);
+
     Drag(middle, {bar.Left, middle.Y});
+    Host.Layouts.ScrollPointer(240);
+    Run("wait 1");
     EXPECT_EQ(View("Slider").Area.Width, bar.Width);
 }
 

@@ -49,6 +49,11 @@ void MenuSlider::UpdateSlider(bool force) {
         Engine.FocusMute.Var(Var, GetValue());
 }
 
+void MenuSlider::RefuseDragAndWheel() {
+    ClickableArea->SetClickedFunc({});
+    Item->SetScrollFunc({});
+}
+
 void MenuSlider::DrawBar(bool force) {
     Perc = Range.Snap(Perc);
     SetSliderSize(GetDrawnWidth(), force);

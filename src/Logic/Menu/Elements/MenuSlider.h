@@ -18,6 +18,8 @@ public:
 
     void SetValue(double value);
     void UpdateSlider(bool force = false) override;
+    /// Leaves the value to `SetValue` and the keys: the bar still lights up under the pointer.
+    void RefuseDragAndWheel();
 
     const std::string Var; ///< Empty when unbound.
 

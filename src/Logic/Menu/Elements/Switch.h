@@ -34,6 +34,8 @@ public:
     bool Left(const Move& move);
     bool Right(const Move& move);
 
+    ItemRef Slider; ///< The block.
+
 private:
     void AddSlider();
     void SlideBlock();
@@ -47,7 +49,6 @@ private:
     const ItemRef HoverImage = Child("HoverImage");
     const ItemRef Option1Name = Child("Option1");
     const ItemRef Option2Name = Child("Option2");
-    ItemRef Slider; ///< The block.
     SchedulerThread SliderThread;
     bool Working = false;
 };

@@ -14,6 +14,15 @@ constexpr float RespawnSpeed = 120;
 constexpr std::array RespawnLanes{0.0F, -22.0F, 22.0F, -44.0F, 44.0F};
 constexpr float RoomToRespawn = 40;
 
+/// The brake takes the throttle away as it goes down.
+Controls AddPlayerKeys(Controls commands, const ActionPressure& pressAction) {
+    const float brake = pressAction("ReverseKey");
+    commands.Throttle *= 1 - brake;
+    commands.Brake = std::max(commands.Brake, brake);
+    commands.Boost = commands.Boost || pressAction("BoostKey") >= 0.5F;
+    return commands;
+}
+
 } // namespace
 
 void RiddenVehicle::Respawn() {
@@ -74,7 +83,9 @@ Controls RiddenVehicle::ChooseControls() const {
         return Pilot->Autopilot ? Plan() : Commands;
     if (!Enabled)
         return Parked;
-    return InputEnabled ? Commands : Controls{};
+    if (!InputEnabled)
+        return {};
+    return Pilot && Pilot->PressAction ? AddPlayerKeys(Commands, Pilot->PressAction) : Commands;
 }
 
 void RiddenVehicle::Drive() {

@@ -6,6 +6,7 @@
 #include "Runtime/World/Physics/Chassis.h"
 #include "Runtime/World/Physics/Wreck.h"
 #include "Runtime/World/SceneMember.h"
+#include "Runtime/World/WorldServices.h"
 
 #include <optional>
 
@@ -23,6 +24,8 @@ struct VehicleIdentity {
 struct DriverSeat {
     bool Autopilot = false;
     bool Enabled = false;
+    /// The player's key map, which brakes and boosts beside the game's commands where the game leaves that to the host.
+    ActionPressure PressAction;
 };
 
 /// What ridden vehicles and ghosts share: their switches, their look, and tumbling after a crash.
