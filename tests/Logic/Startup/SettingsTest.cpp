@@ -35,6 +35,8 @@ using NamedValue = std::pair<std::string_view, std::string_view>;
 // clang-format off
 constexpr NamedValue StartupComponent[] = {{"outputfiles", "0"}, {"Writefontfiles", "1"}, {"HQFonts", "1"}};
 
+constexpr NamedValue Main[] = {{"VideoDriver", "0"}, {"videomode", "1366x768"}};
+
 constexpr NamedValue Defaults[] = {
     {"NewLighting", "1"},              {"LaunchTimeScale", "1"},        {"SkidMarkSize", "2"},
     {"MulticorePhysics", "1"},         {"ragdollup", "0.999"},          {"LensflareScale", "3"},
@@ -102,7 +104,7 @@ TEST(StartupSettings, AFirstStartEndsWithEveryLayerInItsOrder) {
         SCOPED_TRACE(target.Option);
         const NamedValue onThe3DS[] = {{"StepSize", target.Kind == Platform::N3DS ? "30" : "60"}};
         const NamedValue ownDevice[] = {{"InputDevice0", ForcedInputDevice(target.Kind)}};
-        const std::span<const NamedValue> layers[] = {StartupComponent, Defaults,   onThe3DS, Forced,
+        const std::span<const NamedValue> layers[] = {StartupComponent, Main,       Defaults, onThe3DS,     Forced,
                                                       ownDevice,        Components, FirstRun, LateOverrides};
 
         Runtime::NamedTexts expected;
