@@ -91,6 +91,8 @@ TEST(ProgressFile, TheLargestValuesThatAGameReachesAreReadBack) {
     longest.AddTrackScore({.Score = 1e9, .VisualScore = FormatTime(1e9)}, "999");
     played.KnockOut.Win(7, 0, false); // Last of eight.
     longest.WinCount = longest.LoseCount = ProgressReader::MaxCount;
+    played.SelectedCar = played.FindCar("KorvaneCar12");
+    played.SelectedCharacter = played.Characters.at(15);
 
     // A Legend tournament of eleven races, each won by the human ahead of the others in the order of their IDs.
     played.StartCareer(CAREERDIFFICULTY_LEGEND);
@@ -112,6 +114,8 @@ TEST(ProgressFile, TheLargestValuesThatAGameReachesAreReadBack) {
     EXPECT_EQ(std::tuple(race.WinCount, race.LoseCount, race.HighestPos),
               std::tuple(ProgressReader::MaxCount, ProgressReader::MaxCount, 7));
     EXPECT_NE(race.GetCurrentTrackScore("999"), std::nullopt);
+    EXPECT_EQ(data.SelectedCar, data.FindCar("KorvaneCar12"));
+    EXPECT_EQ(data.SelectedCharacter, data.Characters[15]);
 }
 
 TEST(ProgressFile, EveryVersionLoads) {
