@@ -48,7 +48,7 @@ TEST(Rosters, TheLastSlotsTakeQuadsAndNobodyRidesTwice) {
     EXPECT_EQ(game.Data.BikeAIPlayers[0].GetCar({}, game.Engine.Random), std::nullopt);
 }
 
-TEST(Rosters, RidersWearAnyOfTheirEightSkinsAndRideTheirVehicleInItsSecond) {
+TEST(Rosters, RidersWearAnyOfTheirEightSkinsAndVehicleSkinOne) {
     TestGame game;
     std::set<int> skins;
     for (int build = 0; build < 10; ++build) {
