@@ -121,6 +121,54 @@ TEST_F(PictureTest, ABitmapWiderThanTheLargestTextureIsRefusedBeforeItIsDecoded)
     EXPECT_EQ(FindColor(0xff0000).w, 0);
 }
 
+TEST_F(PictureTest, EachAlignmentNamePutsTheTextAtItsPointOfTheBox) {
+    // Each in a box of its own and in a colour of its own. No align is the same as "left".
+    const std::tuple<std::optional<std::string>, float, float> alignments[] = {
+        {"top-left", 0, 0}, {"top", 0.5f, 0},      {"top-right", 1, 0}, {"left", 0, 0.5f},      {"center", 0.5f, 0.5f},
+        {"right", 1, 0.5f}, {"bottom-left", 0, 1}, {"bottom", 0.5f, 1}, {"bottom-right", 1, 1}, {std::nullopt, 0, 0.5f},
+    };
+    constexpr std::string_view Colors[] = {"ff0000", "00ff00", "0000ff", "ffff00", "ff00ff",
+                                           "00ffff", "ffffff", "ff8000", "8000ff", "00ff80"};
+    constexpr SDL_Point Spacing{66, 25};
+    // Where the letter's pixels lie within its box of 124 x 44 pixels.
+    const auto show = [&](bool byName) {
+        std::string items;
+        for (std::size_t cell = 0; cell < std::size(alignments); ++cell) {
+            const auto& [name, x, y] = alignments[cell];
+            const std::string align = byName ? name.value_or("") : std::to_string(x) + ' ' + std::to_string(y);
+            items += "<Text at='" + std::to_string(cell % 3 * Spacing.x) + ' ' + std::to_string(cell / 3 * Spacing.y) +
+                     "' size='62 22' font='BodyBold' font-size='10' text='H' color='#" + std::string(Colors[cell]) +
+                     (align.empty() ? "'" : "' align='" + align + "'") + "/>";
+        }
+        Host.Layouts.ClearMenuStack();
+        Show(items);
+        std::vector<SDL_Rect> inks;
+        for (std::size_t cell = 0; cell < std::size(alignments); ++cell) {
+            SDL_Rect ink = FindColor(std::stoi(std::string(Colors[cell]), nullptr, 16));
+            ink.x -= 2 * static_cast<int>(cell % 3 * Spacing.x);
+            ink.y -= 2 * static_cast<int>(cell / 3 * Spacing.y);
+            inks.push_back(ink);
+        }
+        return inks;
+    };
+    const std::vector<SDL_Rect> byName = show(true);
+    const std::vector<SDL_Rect> byFractions = show(false);
+    const SDL_Rect topLeft = byFractions[0];
+    const SDL_Rect bottomRight = byFractions[8];
+    EXPECT_GT(bottomRight.x - topLeft.x, 100);
+    EXPECT_GT(bottomRight.y - topLeft.y, 20);
+    for (std::size_t cell = 0; cell < std::size(alignments); ++cell) {
+        const auto& [name, x, y] = alignments[cell];
+        SCOPED_TRACE(name.value_or("no align"));
+        const SDL_Rect& ink = byName[cell];
+        EXPECT_GT(ink.w, 5) << "one letter";
+        EXPECT_NEAR(ink.x, topLeft.x + (bottomRight.x - topLeft.x) * x, 1);
+        EXPECT_NEAR(ink.y, topLeft.y + (bottomRight.y - topLeft.y) * y, 1);
+        EXPECT_EQ(std::tuple(ink.x, ink.y, ink.w, ink.h),
+                  std::tuple(byFractions[cell].x, byFractions[cell].y, byFractions[cell].w, byFractions[cell].h));
+    }
+}
+
 TEST_F(PictureTest, TextStaysInItsBoxAndWhatIsMissingIsReportedOnce) {
     Saves.Write("Art/Torn.png", "no picture");
     Show(R"(<Text size="100 40" align="center" font="Title" text="HHHHHHHH" color="#ff0000"/>

@@ -1,4 +1,5 @@
 #include "Logic/Game/Progress/ProgressPieces.h"
+#include "Logic/Utils/Formatting.h"
 #include "Runtime/Files/FieldFile.h"
 #include "Runtime/Files/NativeFileSystem.h"
 #include "Support/HandBuiltProgress.h"
@@ -83,6 +84,40 @@ TEST(ProgressFile, APlayedInStateSurvivesARestart) {
     EXPECT_EQ(std::pair(data.CurrentCareerRace, data.CurrentCareerMaxRaceCount.value()), std::pair(1, 9));
     EXPECT_EQ(data.Career_Players.at(1).Name, played.Career_Players[1].Name);
     EXPECT_EQ(data.Career_Players.at(7).Points, 6);
+}
+
+TEST(ProgressFile, TheLargestValuesThatAGameReachesAreReadBack) {
+    TestGame before;
+    GameData& played = before.Data;
+    Mission& longest = played.KnockOut.GetActiveRace();
+    longest.AddTrackScore({.Score = 1e9, .VisualScore = FormatTime(1e9)}, "999");
+    played.KnockOut.Win(7, 0, false); // Last of eight.
+    longest.WinCount = longest.LoseCount = ProgressReader::MaxCount;
+    played.SelectedCar = played.FindCar("KorvaneCar12");
+    played.SelectedCharacter = played.Characters.at(15);
+
+    // A Legend tournament of eleven races, each won by the human ahead of the others in the order of their IDs.
+    played.StartCareer(CAREERDIFFICULTY_LEGEND);
+    played.Career_Players.front().CharacterSkin = 7; // The last of a rider's eight.
+    for (int race = 0; race < 11; ++race) {
+        played.ActivateCareerRace();
+        played.SingleRace.Win(0, 0, false);
+        played.EndCareerRace(std::array{8, 1, 2, 3, 4, 5, 6, 7});
+    }
+
+    TestGame after({.Saves = before.Saves});
+    GameData& data = after.Data;
+    EXPECT_EQ(after.CountPrinted("damaged"), 0);
+    EXPECT_EQ(std::pair(data.CurrentCareerRace, data.CurrentCareerMaxRaceCount), std::pair(11, std::optional(11)));
+    EXPECT_EQ(data.Career_Players.at(7).Points, 8 * 11);
+    EXPECT_EQ(data.Career_Players.at(0).Points, 6 * 11);
+    EXPECT_EQ(data.Career_Players.at(0).CharacterSkin, 7);
+    Mission& race = data.KnockOut.GetActiveRace();
+    EXPECT_EQ(std::tuple(race.WinCount, race.LoseCount, race.HighestPos),
+              std::tuple(ProgressReader::MaxCount, ProgressReader::MaxCount, 7));
+    EXPECT_NE(race.GetCurrentTrackScore("999"), std::nullopt);
+    EXPECT_EQ(data.SelectedCar, data.FindCar("KorvaneCar12"));
+    EXPECT_EQ(data.SelectedCharacter, data.Characters[15]);
 }
 
 TEST(ProgressFile, EveryVersionLoads) {

@@ -48,6 +48,21 @@ TEST(Rosters, TheLastSlotsTakeQuadsAndNobodyRidesTwice) {
     EXPECT_EQ(game.Data.BikeAIPlayers[0].GetCar({}, game.Engine.Random), std::nullopt);
 }
 
+TEST(Rosters, RidersWearAnyOfTheirEightSkinsAndVehicleSkinOne) {
+    TestGame game;
+    std::set<int> skins;
+    for (int build = 0; build < 10; ++build) {
+        for (const auto* roster : {&game.Data.BikeAIPlayers, &game.Data.QuadAIPlayers}) {
+            for (const AIPlayer& profile : *roster) {
+                skins.insert(profile.CharacterSkin);
+                EXPECT_EQ(profile.Classes.at(0).Skin, 1);
+            }
+        }
+        game.Engine.Components.Run("AIPlayers");
+    }
+    EXPECT_EQ(skins, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(Rosters, TheSeedDecidesTheDraw) {
     const auto draw = [](std::uint64_t seed) {
         TestGame game({.Options = {.Seed = seed}});

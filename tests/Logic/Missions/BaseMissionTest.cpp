@@ -129,6 +129,31 @@ TEST(BaseMission, TheRubberBandSlowsThoseAheadAndHurriesThoseBehind) {
     EXPECT_THAT(RubberBand::Read(game.Host.Settings), FieldsAre(0.8, 0.8, 1.2, 3));
 }
 
+TEST(TournamentMission, EachTierHasItsOwnNumberOfRacesAndOpponentSpeeds) {
+    constexpr const char* Speeds[] = {"AIOveralSpeedMultiplier", "AISpeedMultiplierMin", "AISpeedMultiplierMax",
+                                      "AISpeedMultiplierSwitchSpeed"};
+    const struct {
+        int Tier;
+        int Races;
+        std::array<double, std::size(Speeds)> Values;
+    } tiers[] = {
+        {CAREERDIFFICULTY_ROOKIE, 5, {0.85, 0.6, 1, 3}},
+        {CAREERDIFFICULTY_DIRT, 7, {0.85, 0.8, 1.1, 3}},
+        {CAREERDIFFICULTY_MASTER, 9, {0.9, 0.9, 1.2, 3}},
+        {CAREERDIFFICULTY_LEGEND, 11, {0.85, 1, 1.4, 3}},
+        {0, 5, {0.8, 0.8, 1.2, 3}}, // Any other tier rides with the speeds of every other race.
+    };
+    TestRace game;
+    for (const auto& test : tiers) {
+        SCOPED_TRACE(test.Tier);
+        game.LoadTournamentRace(static_cast<CareerDifficulty>(test.Tier));
+        EXPECT_EQ(game.Data.CurrentCareerMaxRaceCount, test.Races);
+        for (std::size_t speed = 0; speed < std::size(Speeds); ++speed)
+            EXPECT_EQ(game.Host.Settings.GetNumber(Speeds[speed]), test.Values[speed]) << Speeds[speed];
+    }
+    EXPECT_EQ(game.CountPrinted("^1 GEEN DIFFICULTY INGESTELD! STANDAARDWAARDEN OVERGENOMEN"), 1);
+}
+
 TEST(BaseMission, ARestartAtAnyPhaseLeavesNothingOfTheOldRace) {
     TestRace game;
     game.Data.HitTutorialDone = true;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Korvane::Testing {
 namespace {
 
@@ -283,6 +285,53 @@ TEST_F(RaceScreensTest, AKnockOutLeadsToResultsWithoutRows) {
     EXPECT_FALSE(Shows(Rider(1).Name));
     EXPECT_TRUE(Shows("Restart"));
     EXPECT_TRUE(Shows(Engine.Translate("button_mainmenu")));
+}
+
+TEST_F(RaceScreensTest, EveryTextDrawnByChanceIsATranslation) {
+    const auto photoCaption = [this] {
+        for (int frame = 0; frame < 2 * TicksPerSecond && !View("Photo_Text").Visible; ++frame)
+            Frames(1);
+        return View("Photo_Text").Text;
+    };
+    const auto loseAKnockOut = [&] {
+        Restart();
+        GoAndPark();
+        PutInOrder({1, 0});
+        for (int pass = 0; pass < 4; ++pass)
+            Events.HUD_Checkpoint(Rider(1).Car);
+        return photoCaption();
+    };
+    // Enough draws for every text of the range to come up.
+    const struct {
+        std::string_view Stem;
+        int Count;
+        int Draws;
+        std::function<std::string()> Draw;
+    } picks[] = {
+        {"hud_punch", 5, 50,
+         [this] {
+             Human().HUD->ShowHitMessage();
+             return View("Punch_Text").Text;
+         }},
+        {"hud_photo", 5, 50,
+         [&] {
+             Human().HUD->ShowPhotoMessage(std::nullopt);
+             return photoCaption();
+         }},
+        {"hud_photo_fail", 3, 12, loseAKnockOut},
+    };
+    Load(Data.KnockOut, 1);
+    GoAndPark();
+    for (const auto& pick : picks) {
+        std::set<std::string> expected;
+        for (int number = 1; number <= pick.Count; ++number)
+            expected.insert(Engine.Translate(std::string(pick.Stem) + std::to_string(number)));
+        std::set<std::string> shown;
+        for (int draw = 0; draw < pick.Draws; ++draw)
+            shown.insert(pick.Draw());
+        EXPECT_EQ(shown, expected) << pick.Stem;
+        EXPECT_THAT(shown, testing::Each(testing::Not(testing::StartsWith(pick.Stem))));
+    }
 }
 
 TEST_F(RaceScreensTest, RidersWhoCrossTheLineInOneStepAreTimedWithinItInTheOrderOfTheirOffsets) {

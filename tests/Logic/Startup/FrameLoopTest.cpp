@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Korvane {
 namespace {
 
@@ -84,11 +86,21 @@ TEST_F(FrameLoopTest, ASceneChangesLaterAfterItsCleanUpsAndAReloadPreparesAgain)
     EXPECT_EQ(trace, "reset prepare prepare ");
 }
 
-TEST_F(FrameLoopTest, TheLoadingPictureStaysUntilItIsCleared) {
+TEST_F(FrameLoopTest, TheLoadingPictureIsAnyOfSevenAndStaysUntilItIsCleared) {
     const TextureRef picture = Game.GetFrameEvents().GeefMeHet();
     EXPECT_THAT(picture->Name, testing::MatchesRegex(R"(Loading\\LoadingScreen[1-7]\.QVT)"));
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Game.GetFrameEvents().GeefMeHet(), picture);
+
+    std::set<std::string> drawn;
+    for (int i = 0; i < 60; ++i) {
+        Engine.LoadingScreen = nullptr;
+        drawn.insert(Game.GetFrameEvents().GeefMeHet()->Name);
+    }
+    std::set<std::string> pictures;
+    for (int number = 1; number <= 7; ++number)
+        pictures.insert("Loading\\LoadingScreen" + std::to_string(number) + ".QVT");
+    EXPECT_EQ(drawn, pictures);
 }
 
 TEST_F(FrameLoopTest, ADebugLineIsDrawnOnce) {

@@ -1,7 +1,10 @@
 #include "Logic/Engine/VideoPresets.h"
+#include "Support/Targets.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
+
+#include <span>
 
 namespace Korvane {
 namespace {
@@ -26,6 +29,99 @@ TEST(StartupSettings, AFirstRunAppliesTheBestPresetAndSavesBeforeTheLateOverride
                           {"videomode", "1366x768"},
                           {"HQFonts", "1"}});
     EXPECT_THAT(game.Saves->Read("Config.cfg"), testing::HasSubstr("physicsstep = \"0.84\""));
+}
+
+/// A setting as it is written. The layers of a first start follow, in the order in which they are written.
+using NamedValue = std::pair<std::string_view, std::string_view>;
+
+// clang-format off
+constexpr NamedValue StartupComponent[] = {{"outputfiles", "0"}, {"Writefontfiles", "1"}, {"HQFonts", "1"}};
+
+constexpr NamedValue Main[] = {{"VideoDriver", "0"}, {"videomode", "1366x768"}};
+
+constexpr NamedValue Defaults[] = {
+    {"NewLighting", "1"},              {"LaunchTimeScale", "1"},        {"SkidMarkSize", "2"},
+    {"MulticorePhysics", "1"},         {"ragdollup", "0.999"},          {"LensflareScale", "3"},
+    {"SixenseSteerPowf", "2.0"},       {"ragdollforce", "300000"},      {"TopGearMask", "3"},
+    {"SixenseSteerMaxAngle", "35.0"},  {"driverfriction", "10"},        {"UpCorrection", "10"},
+    {"physicsstep", "0.84"},           {"physicssolver", "1"},          {"HUDMapEnabled", "1"},
+    {"WorldGravity", "-500"},          {"dynamicshadows", "1"},         {"HUDMapShowPlayer", "1"},
+    {"FixCarBox", "1"},                {"AllowCarDestroy", "1"},        {"RacePlayerCount", "16"},
+    {"CarBoxHeight", "4"},             {"DefaultDriverState", "0"},     {"ShowRumble", "0"},
+    {"ExtraGeometry", "0"},            {"nolinecollision", "1"},        {"ShowForcefield", "0"},
+    {"ContactLerp", "0"},              {"MENUCAUSESPAUSE", "0"},        {"ShowActionTrigger", "0"},
+    {"UseAlternateCarWheels", "1"},    {"AutoHUDDisable", "1"},         {"NewCar", "1"},
+    {"UseFakeWheelMatrix", "1"},       {"unlimitedammo", "1"},          {"fovposbase", "-30"},
+    {"respawnheight", "10"},           {"EnableLossOfControl", "1"},    {"fovpos", "-40"},
+    {"StepSize", "60"},                {"TotallyStuckTimer", "8"},      {"GarageCamRotateSpeed", "10"},
+    {"WheelRadiusMultiplier", "1.4"},  {"DeathRespawn", "1"},           {"characterscale", "0.156"},
+    {"limitvel", "1"},                 {"CarVolume", "1"},              {"AllowCrashing", "1"},
+    {"f10", "1"},                      {"MusicVolume", "1"},            {"PostFX", "1"},
+    {"TrackArrowAnimation", "1"},      {"FXVolume", "0.25"},            {"LightingQuality", "1"},
+    {"ForceHUD", "1"},                 {"CheckpointAmmo0", "0"},        {"ReflectionQuality", "3"},
+    {"ForceBoost", "0"},               {"CheckpointAmmo1", "0"},        {"motionblur", "1"},
+    {"AllowBoost", "1"},               {"CheckpointAmmo2", "0"},        {"coloroverlay", "1"},
+    {"ScooterFall", "240"},            {"CheckpointHealth", "0"},       {"foliagerange", "200"},
+    {"NoSlowdown", "1"},               {"CheckpointBoost", "0"},        {"shadowquality", "1"},
+    {"RecordReplay", "0"},             {"TireSmokeTreshold", "9"},      {"shadowsize", "1024"},
+    {"allowrespawn", "1"},             {"CameraMultiplier", "2"},       {"alphascale", "0.5"},
+    {"DebrisCollision", "1"},          {"ROTATECAM", "0"},              {"forcedgamemode", "1"},
+    {"DebrisWorldCollision", "1"},     {"NOVERTICALAIM", "0"},          {"WorldReflectionMult", "3"},
+};
+
+constexpr NamedValue Forced[] = {
+    {"VideoDriver", "0"}, {"intpause", "0"}, {"oldstuff", "0"}, {"AllowDriver", "1"}, {"ForceNewEmitter", "0"},
+    {"NoSlowdown", "1"},
+};
+
+/// Written by the components as they start.
+constexpr NamedValue Components[] = {{"LaunchAngle", "0"}};
+
+/// The best video preset, and the mark that the first run is over.
+constexpr NamedValue FirstRun[] = {
+    {"AutoConfig", "1"},      {"VideoPreset", "ultra"}, {"PixelScale", "1.0"},    {"AlphaScale", "0.5"},
+    {"DynamicShadows", "1"},  {"ShadowSize", "2048"},   {"ShadowQuality", "1"},   {"ReflectionQuality", "0"},
+    {"FoliageRange", "2500"}, {"Motionblur", "1"},      {"FoliageQuality", "1"},  {"AlreadyRun", "1"},
+};
+
+constexpr NamedValue LateOverrides[] = {
+    {"CharacterForce", "1000"}, {"AccelSensitivity", "0.8"}, {"SteeringSensitivity", "1.0"},
+    {"physicsstep", "0.7"},     {"HorSensitivity", "3"},     {"VerSensitivity", "3"},
+};
+// clang-format on
+
+const char* ForcedInputDevice(Platform target) {
+    switch (target) {
+    case Platform::N3DS: return "N3DS";
+    case Platform::Android:
+    case Platform::IOS:
+    case Platform::WindowsPhone8: return "XboxController0";
+    case Platform::Wii: return "WiiRemote0";
+    default: return "keyboard";
+    }
+}
+
+TEST(StartupSettings, AFirstStartEndsWithEveryLayerInItsOrder) {
+    for (const Testing::Target& target : Testing::Targets) {
+        SCOPED_TRACE(target.Option);
+        const NamedValue onThe3DS[] = {{"StepSize", target.Kind == Platform::N3DS ? "30" : "60"}};
+        const NamedValue ownDevice[] = {{"InputDevice0", ForcedInputDevice(target.Kind)}};
+        const std::span<const NamedValue> layers[] = {StartupComponent, Main,       Defaults, onThe3DS,     Forced,
+                                                      ownDevice,        Components, FirstRun, LateOverrides};
+
+        Runtime::NamedTexts expected;
+        for (const std::span<const NamedValue> layer : layers)
+            for (const auto& [name, value] : layer)
+                expected.insert_or_assign(std::string(name), std::string(value));
+
+        const TestGame game({.Target = target.Kind});
+        for (const auto& [name, value] : expected) {
+            if (const std::optional<double> number = ToNumber(value))
+                EXPECT_EQ(game.Host.Settings.GetNumber(name), number) << name;
+            else
+                EXPECT_EQ(game.Setting(name), value) << name;
+        }
+    }
 }
 
 TEST(StartupSettings, SavedValuesReturnUnlessStartUpForcesThem) {

@@ -95,6 +95,27 @@ TEST_F(LayoutRuntimeTest, PlacesItemsByAnchorsSharesAndContent) {
     EXPECT_EQ(Layouts.Inspect(last).Area, (Rect{590, 475, 400, 20}));
 }
 
+TEST_F(LayoutRuntimeTest, EachAnchorNamePutsThatPointOfTheItemOnThatPointOfItsParent) {
+    const std::tuple<std::string, float, float> anchors[] = {
+        {"top-left", 0, 0},          {"top", 0.5f, 0},       {"top-right", 1, 0},
+        {"left", 0, 0.5f},           {"center", 0.5f, 0.5f}, {"right", 1, 0.5f},
+        {"bottom-left", 0, 1},       {"bottom", 0.5f, 1},    {"bottom-right", 1, 1},
+        {"0.25 0.75", 0.25f, 0.75f},
+    };
+    std::string items = R"(<Panel name="unanchored" size="20 10"/>)";
+    for (const auto& [name, x, y] : anchors) {
+        items += "<Panel name='" + name + "' size='20 10' anchor='" + name + "'/>";
+        items += "<Panel name='pivot " + name + "' size='20 10' anchor='center' pivot='" + name + "'/>";
+    }
+    Push("Screen", "<Panel at='100 50' size='200 100'>" + items + "</Panel>");
+
+    EXPECT_EQ(View("unanchored").Area, (Rect{100, 50, 20, 10}));
+    for (const auto& [name, x, y] : anchors) {
+        EXPECT_EQ(View(name).Area, (Rect{100 + (200 - 20) * x, 50 + (100 - 10) * y, 20, 10})) << name;
+        EXPECT_EQ(View("pivot " + name).Area, (Rect{200 - 20 * x, 100 - 10 * y, 20, 10})) << name;
+    }
+}
+
 TEST_F(LayoutRuntimeTest, FragmentsTakeParametersSlotsAndStyles) {
     Write("Theme",
           R"(<Theme><Color name="red" value="#ff0000"/><Style name="big" font="Big" tint="red/0.5"/></Theme>)");
