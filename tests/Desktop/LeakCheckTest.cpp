@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <latch>
 #include <thread>
+#include <vector>
 
 namespace Korvane::Desktop {
 namespace {
@@ -30,15 +34,28 @@ TEST(LeakCheck, ScansEveryThreadWhereverTheDriverPutsItsThreadStorage) {
     ASSERT_NE(touch, nullptr);
 
     // A block 16 bytes past a page boundary looks to the leak checker like one with a header before it, which it
-    // reads. Each new thread's block lies a little further on, so one of the first few hundred lies there.
+    // reads. Threads that live side by side get blocks of their own, each a little further on, so one of the first few
+    // hundred lies there. The check runs while that thread still holds its block.
+    constexpr int ThreadsAtOnce = 64;
     bool checked = false;
-    for (int thread = 0; thread < 4000 && !checked; thread++)
-        std::thread([&] {
-            if (ThreadBlock(library, touch) % 4096 == 16) {
-                EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
-                checked = true;
-            }
-        }).join();
+    for (int batch = 0; batch < 64 && !checked; batch++) {
+        std::array<std::uintptr_t, ThreadsAtOnce> blocks{};
+        std::latch touched(ThreadsAtOnce);
+        std::latch checkedBatch(1);
+        std::vector<std::jthread> threads;
+        for (std::uintptr_t& block : blocks)
+            threads.emplace_back([&] {
+                block = ThreadBlock(library, touch);
+                touched.count_down();
+                checkedBatch.wait();
+            });
+        touched.wait();
+        if (std::ranges::any_of(blocks, [](std::uintptr_t block) { return block % 4096 == 16; })) {
+            EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+            checked = true;
+        }
+        checkedBatch.count_down();
+    }
     EXPECT_TRUE(checked);
 }
 
