@@ -34,7 +34,7 @@ public:
     bool Left(const Move& move);
     bool Right(const Move& move);
 
-    ItemRef Slider; ///< The block.
+    const ItemRef& GetBlock() const { return Slider; }
 
 private:
     void AddSlider();
@@ -49,6 +49,7 @@ private:
     const ItemRef HoverImage = Child("HoverImage");
     const ItemRef Option1Name = Child("Option1");
     const ItemRef Option2Name = Child("Option2");
+    ItemRef Slider; ///< The block.
     SchedulerThread SliderThread;
     bool Working = false;
 };
