@@ -49,6 +49,35 @@ protected:
         Car.SetMatrix(Standing(prop.Matrix.Translation - forward * (prop.SolidRadius + from), forward));
     }
 
+    /// The race time at the end of the ride, and when the last rider crossed the line within its last step.
+    struct RideEnd {
+        double Now;
+        double Crossed;
+    };
+
+    /// Carries the leader and those behind it along the middle of the road at one steady speed, each so many seconds
+    /// behind the leader, until the last of them has crossed the line. `watch` sees each step before it is taken.
+    RideEnd RideInFile(std::initializer_list<std::pair<const TestRider*, float>> behind,
+                       const std::function<void(int step)>& watch) {
+        const auto placeAt = [&](float distance) { return std::max(distance, StartOfRoad); };
+        const auto& [last, lastGap] = *std::prev(behind.end());
+        float led = StartOfRoad;
+        int steps = 0;
+        for (; last->Laps == 0; ++steps) {
+            watch(steps);
+            led += Speed * StepTime;
+            Car.SetMatrix(Track().MatrixAt({led, 0}));
+            for (const auto& [rider, gap] : behind)
+                rider->Car->SetMatrix(Track().MatrixAt({placeAt(led - Speed * gap), 0}));
+            World.Step();
+        }
+        const float line = Track().Length + Track().Gates[0].Distance;
+        const double now = steps * StepTime;
+        return {.Now = now, .Crossed = now - (placeAt(led - Speed * lastGap) - line) / Speed};
+    }
+
+    static constexpr float Speed = 600;
+    static constexpr float StartOfRoad = -50;
     TestRider& Rider = AddRider();
     Vehicle& Car = *Rider.Car;
 };
@@ -145,63 +174,40 @@ TEST_F(RefereeTest, TimeOffsetsGrowDownTheRaceOrder) {
 }
 
 TEST_F(RefereeTest, ARiderIsDueAtTheLineWhenItsOffsetSaysThoughTheLeaderRidesOnPastIt) {
-    // At one steady speed along the middle of the road, the follower setting off five seconds after the leader.
-    constexpr float Speed = 600;
-    constexpr float Gap = 5;
+    // The follower sets off five seconds after the leader.
     const TestRider& follower = AddRider("KorvaneCar07");
-    const float line = Track().Length + Track().Gates[0].Distance;
-    float led = -50;
-    int steps = 0;
     std::optional<int> leaderCrossed;
     std::vector<double> dueAt;
-    while (follower.Laps == 0) {
+    const RideEnd end = RideInFile({{&follower, 5}}, [&](int step) {
         if (!leaderCrossed && Rider.Laps == 1)
-            leaderCrossed = steps;
+            leaderCrossed = step;
         // As the race ended 1 s and 4 s after the leader crossed.
-        if (leaderCrossed && (steps == *leaderCrossed + 60 || steps == *leaderCrossed + 240))
-            dueAt.push_back(steps * StepTime + follower.TimeOffset);
-        led += Speed * StepTime;
-        Car.SetMatrix(Track().MatrixAt({led, 0}));
-        follower.Car->SetMatrix(Track().MatrixAt({std::max(led - Speed * Gap, -50.0F), 0}));
-        World.Step();
-        ++steps;
-    }
-    const float followed = std::max(led - Speed * Gap, -50.0F);
-    const double crossed = steps * StepTime - (followed - line) / Speed;
+        if (leaderCrossed && (step == *leaderCrossed + 60 || step == *leaderCrossed + 240))
+            dueAt.push_back(step * StepTime + follower.TimeOffset);
+    });
     // The leader's average speed stands in for the follower's.
-    EXPECT_THAT(dueAt, Each(DoubleNear(crossed, 0.1)));
-    EXPECT_NEAR(follower.TimeOffset, crossed - steps * StepTime, 1e-4) << "timed within its step";
+    EXPECT_THAT(dueAt, Each(DoubleNear(end.Crossed, 0.1)));
+    EXPECT_NEAR(follower.TimeOffset, end.Crossed - end.Now, 1e-4) << "timed within its step";
 }
 
 TEST_F(RefereeTest, OnceTheHumanHasFinishedARiderIsDueAtTheLineThatEndsItsRaceThoughTheLeaderLapsAgain) {
     // One lap to ride. The leader rides it and a second, the human finishes a lap and a second behind the leader, and
     // the follower two seconds behind the human.
-    constexpr float Speed = 600;
     TestRider& human = AddRider("KorvaneCar04");
     human.RaceLaps = 1;
     const TestRider& follower = AddRider("KorvaneCar07");
-    const float line = Track().Length + Track().Gates[0].Distance;
-    const auto at = [&](float distance) { return Track().MatrixAt({std::max(distance, -50.0F), 0}); };
-    float led = -50;
-    int steps = 0;
+    const float lap = Track().Length / Speed;
     std::optional<int> humanFinished;
     std::optional<double> dueAt;
-    while (follower.Laps == 0) {
+    const RideEnd end = RideInFile({{&human, lap + 1}, {&follower, lap + 3}}, [&](int step) {
         if (!humanFinished && human.Laps == 1)
-            humanFinished = steps;
-        if (humanFinished && steps == *humanFinished + 60)
-            dueAt = steps * StepTime + follower.TimeOffset;
-        led += Speed * StepTime;
-        Car.SetMatrix(at(led));
-        human.Car->SetMatrix(at(led - Track().Length - Speed));
-        follower.Car->SetMatrix(at(led - Track().Length - 3 * Speed));
-        World.Step();
-        ++steps;
-    }
+            humanFinished = step;
+        if (humanFinished && step == *humanFinished + 60)
+            dueAt = step * StepTime + follower.TimeOffset;
+    });
     ASSERT_EQ(Rider.Laps, 2);
     ASSERT_TRUE(dueAt);
-    const double crossed = steps * StepTime - (led - Track().Length - 3 * Speed - line) / Speed;
-    EXPECT_NEAR(*dueAt, crossed, 0.1);
+    EXPECT_NEAR(*dueAt, end.Crossed, 0.1);
 }
 
 } // namespace
