@@ -12,6 +12,19 @@ namespace {
     throw std::invalid_argument('"' + std::string(text) + "\" is not " + std::string(expected));
 }
 
+/// A colour of the theme or "#rrggbb".
+Color ParseOpaqueColor(std::string_view text, const Theme& theme) {
+    if (const auto named = theme.Colors.find(text); named != theme.Colors.end())
+        return named->second;
+
+    unsigned rgb = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
+        Refuse(text, "a colour");
+    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
+    return {channel(16), channel(8), channel(0)};
+}
+
 /// The text of an attribute, read as whatever the attribute takes.
 struct Value {
     std::string_view Text;
@@ -187,17 +200,13 @@ Theme::Style ExpandStyles(std::string_view names, const Theme& theme, GrowthLimi
 }
 
 Color ParseColor(std::string_view text, const Theme& theme) {
-    if (const auto slash = text.rfind('/'); slash != text.npos)
-        return ParseColor(text.substr(0, slash), theme) * Color{.A = Value{text.substr(slash + 1), theme}.AsNumber()};
-    if (const auto named = theme.Colors.find(text); named != theme.Colors.end())
-        return named->second;
-
-    unsigned rgb = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
-        Refuse(text, "a colour");
-    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
-    return {channel(16), channel(8), channel(0)};
+    // Each opacity after a "/" multiplies those before it. A loop, since a value may hold any number of them.
+    float opacity = 1;
+    for (auto slash = text.rfind('/'); slash != text.npos; slash = text.rfind('/')) {
+        opacity *= Value{text.substr(slash + 1), theme}.AsNumber();
+        text = text.substr(0, slash);
+    }
+    return ParseOpaqueColor(text, theme) * Color{.A = opacity};
 }
 
 void ApplyAttribute(ItemTemplate& item, std::string_view name, std::string_view value, const Theme& theme) {
