@@ -182,9 +182,10 @@ private:
         const int rows = CountOf(line, "row", 1);
         // Counted before any is placed, since a copy takes its time even when the shape has no corners.
         Placed.Take(static_cast<std::size_t>(spokes * rows * (line.Has("mirror") ? 2 : 1)));
+        const Vector step = line.GetVector("step", VectorZero);
         for (int copy = 0; copy < spokes * rows; copy++) {
             const float angle = 360 * Degree * static_cast<float>(copy) / static_cast<float>(spokes);
-            const Vector shift = line.GetVector("step", VectorZero) * static_cast<float>(copy / spokes);
+            const Vector shift = step * static_cast<float>(copy / spokes);
             const Matrix34 matrix = MatrixIdentity.Translate(shift).RotateLocal(VectorX, angle) * placement;
             Place(shape, matrix);
             if (line.Has("mirror"))
