@@ -120,7 +120,8 @@ TEST(LayoutParserTest, AColourMayCarryAnyNumberOfOpacities) {
 }
 
 TEST(LayoutParserTest, TheItemsOfAnIncludeFindTheirSlotsAtOnce) {
-    // A megabyte in all. When each item looked through the whole fragment for its slot, this took many minutes.
+    // A megabyte in all. When each item looked through the whole fragment for its slot, this ran past the suite's
+    // time limit.
     const std::map<std::string, std::string> files{
         {"Screen", "<Layout><Include file='Fragments\\A.qvMenu'>" + Repeated("<a/>", 124'000) + "</Include></Layout>"},
         {"Fragments/A", "<Fragment>" + Repeated("<a/>", 124'000) + "<Slot/></Fragment>"}};
