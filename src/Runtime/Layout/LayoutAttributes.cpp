@@ -8,8 +8,12 @@
 namespace Korvane::Runtime {
 namespace {
 
+/// Quotes the start of a long value only, since the console keeps each of its lines whole.
 [[noreturn]] void Refuse(std::string_view text, std::string_view expected) {
-    throw std::invalid_argument('"' + std::string(text) + "\" is not " + std::string(expected));
+    constexpr std::size_t MostQuoted = 60;
+    const std::string quoted =
+        text.size() > MostQuoted ? std::string(text.substr(0, MostQuoted)) + "..." : std::string(text);
+    throw std::invalid_argument('"' + quoted + "\" is not " + std::string(expected));
 }
 
 /// A colour of the theme or "#rrggbb".

@@ -119,6 +119,17 @@ TEST(LayoutParserTest, AColourMayCarryAnyNumberOfOpacities) {
                 testing::ElementsAre(Color{0, 0, 0, 0.5F}, Color{0, 0, 0, 0.25F}));
 }
 
+TEST(LayoutParserTest, AValueItRefusesIsQuotedOnlyInPart) {
+    // The game's console keeps each line whole, so half a megabyte of colour must not become as long a message.
+    const std::string wrong(500'000, 'x');
+    EXPECT_THAT(
+        [&] {
+            ParseAmong({{"Screen", "<Layout><Panel fill='" + wrong + "'/></Layout>"}});
+        },
+        testing::ThrowsMessage<HostError>(
+            AllOf(HasSubstr("\"xxxxxxxxxx"), HasSubstr("...\" is not a colour"), testing::SizeIs(testing::Lt(200)))));
+}
+
 TEST(LayoutParserTest, TheItemsOfAnIncludeFindTheirSlotsAtOnce) {
     // A megabyte in all. When each item looked through the whole fragment for its slot, this ran past the suite's
     // time limit.
