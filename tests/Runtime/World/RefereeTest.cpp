@@ -94,6 +94,37 @@ protected:
         return lastStep;
     }
 
+    /// When the follower is due at the line that ends its race, as its offset says, and when it crosses it.
+    struct FollowerDue {
+        double At = 0;
+        double Crossed = 0;
+        int SinceFinish = 0; ///< Steps from the human's finish to the one that `pick` chose.
+    };
+
+    /// Rides a race of so many laps: the human so many seconds behind the leader, and a follower a lap and three
+    /// seconds behind the leader, until the follower has finished. Its offset is taken in the first step after the
+    /// human's finish that `pick` chooses.
+    FollowerDue
+    FollowAfterTheHumansFinish(int raceLaps, float humanGap,
+                               const std::function<bool(const TestRider& follower, int sinceFinish)>& pick) {
+        TestRider& human = AddRider("KorvaneCar04");
+        human.RaceLaps = raceLaps;
+        const TestRider& follower = AddRider("KorvaneCar07");
+        std::optional<int> finished;
+        std::optional<FollowerDue> due;
+        const auto watch = [&](int step) {
+            if (!finished && human.Laps == raceLaps)
+                finished = step;
+            if (finished && !due && pick(follower, step - *finished))
+                due = {.At = step * StepTime + follower.TimeOffset, .SinceFinish = step - *finished};
+        };
+        const RideEnd end = RideInFile({{&human, humanGap}, {&follower, Track().Length / Speed + 3}}, watch, raceLaps);
+        EXPECT_TRUE(due) << "no step was picked after the human's finish";
+        FollowerDue picked = due.value_or(FollowerDue{});
+        picked.Crossed = end.Crossed;
+        return picked;
+    }
+
     static constexpr float Speed = 600;
     static constexpr float StartOfRoad = -50;
     TestRider& Rider = AddRider();
@@ -227,46 +258,19 @@ TEST_F(RefereeTest, ARiderIsTimedWithinItsStepAtALineThatTheLeaderHasRiddenPast)
 }
 
 TEST_F(RefereeTest, OnceTheHumanHasFinishedARiderIsDueAtTheLineThatEndsItsRaceThoughTheLeaderLapsAgain) {
-    // One lap to ride. The leader rides it and a second, the human finishes a lap and a second behind the leader, and
-    // the follower two seconds behind the human.
-    TestRider& human = AddRider("KorvaneCar04");
-    human.RaceLaps = 1;
-    const TestRider& follower = AddRider("KorvaneCar07");
-    const float lap = Track().Length / Speed;
-    std::optional<int> humanFinished;
-    std::optional<double> dueAt;
-    const RideEnd end = RideInFile({{&human, lap + 1}, {&follower, lap + 3}}, [&](int step) {
-        if (!humanFinished && human.Laps == 1)
-            humanFinished = step;
-        if (humanFinished && step == *humanFinished + 60)
-            dueAt = step * StepTime + follower.TimeOffset;
-    });
+    // One lap to ride. The leader rides it and a second, and the human finishes a lap and a second behind the leader.
+    const FollowerDue due = FollowAfterTheHumansFinish(
+        1, Track().Length / Speed + 1, [](const TestRider&, int sinceFinish) { return sinceFinish == 60; });
     ASSERT_EQ(Rider.Laps, 2);
-    ASSERT_TRUE(dueAt);
-    EXPECT_NEAR(*dueAt, end.Crossed, 0.1);
+    EXPECT_NEAR(due.At, due.Crossed, 0.1);
 }
 
 TEST_F(RefereeTest, OnceTheHumanHasFinishedALappedRiderWhoCrossesALineIsDueAtTheLineThatEndsItsRace) {
-    // Two laps to ride. The human finishes a second behind the leader, and the follower, a lap and three seconds
-    // behind, crosses its first line after that.
-    TestRider& human = AddRider("KorvaneCar04");
-    human.RaceLaps = 2;
-    const TestRider& follower = AddRider("KorvaneCar07");
-    const float lap = Track().Length / Speed;
-    std::optional<double> dueAt;
-    bool humanFinishedFirst = false;
-    const RideEnd end = RideInFile(
-        {{&human, 1}, {&follower, lap + 3}},
-        [&](int step) {
-            if (!dueAt && follower.Laps == 1) {
-                dueAt = step * StepTime + follower.TimeOffset;
-                humanFinishedFirst = human.Laps == 2;
-            }
-        },
-        2);
-    ASSERT_TRUE(humanFinishedFirst);
-    ASSERT_TRUE(dueAt);
-    EXPECT_NEAR(*dueAt, end.Crossed, 0.1);
+    // Two laps to ride. The human finishes a second behind the leader, before the follower crosses its first line.
+    const FollowerDue due =
+        FollowAfterTheHumansFinish(2, 1, [](const TestRider& follower, int) { return follower.Laps == 1; });
+    ASSERT_GT(due.SinceFinish, 0) << "it crossed after the human's finish";
+    EXPECT_NEAR(due.At, due.Crossed, 0.1);
 }
 
 } // namespace
