@@ -106,7 +106,8 @@ double Referee::GetTimeOffset(const Entrant& entrant, const Lead& lead) const {
     const LapTracker& progress = *entrant.Vehicle->Progress;
     if (lead.Laps == 0)
         return (lead.Covered - progress.GetCovered()) / lead.Pace;
-    // Once the race's laps are known, only the line that ends it is still to be timed.
+    // A line that the leader has ridden past may still end this rider's race, and so is timed as it is crossed, until
+    // the race's laps are known.
     if (progress.GetLaps() == lead.Laps || (entrant.CrossedTheLine() && !RaceLaps))
         return *progress.GetLineTime() - RaceTime;
     return (progress.GetLineCovered(lead.Laps) - progress.GetCovered()) / lead.Pace;
