@@ -82,7 +82,7 @@ TEST_F(ModelTest, AModelThatGrowsWithoutBoundIsAMistake) {
         empties += "use Empty ring=64 row=64 step=1 mirror\n";
 
     const std::pair<std::string, std::string> cases[] = {
-        {"include Nest1.qvm", "included too often"},
+        {"include Nest1.qvm", "Nest6.qvm:1: more than 20000 lines in a model and its includes"},
         {uses, "Test.qvm:5: more than 250000 corners"},
         {empties, "Test.qvm:6: more than 20000 shapes placed"},
     };
@@ -112,7 +112,9 @@ TEST_F(ModelTest, AShapeOrAnIncludeThatWouldPassABoundIsRefusedBeforeItIsBuilt) 
         {"hull #ffffff " + Path(70'000, "0 0 ", " 1 1 ") + "sides=8", "Test.qvm:2: more than 250000 corners"},
         {"lathe #ffffff " + Path(100'000, "", " 1 ") + "sides=64", "Test.qvm:2: more than 250000 corners"},
         {"tube #ffffff " + Path(60'000, "0 0 ", " 1 ") + "sides=64 flat", "Test.qvm:2: more than 250000 corners"},
-        {includes, "Long.qvm:1: more than 1000000 bytes with the includes"},
+        {includes, "Long.qvm:1: more than 1000000 bytes in a model and its includes"},
+        {"\n\n\nlathe #ffffff " + Path(150'000, "", " 1 "),
+         "Test.qvm:5: more than 1000000 bytes in a model and its includes"},
     };
     for (const auto& [text, problem] : cases) {
         Folder.Write("Test.qvm", "part Main\n" + text);

@@ -8,7 +8,6 @@
 #include "Runtime/World/Geometry.h"
 
 #include <charconv>
-#include <sstream>
 
 namespace Korvane::Desktop {
 namespace {
@@ -75,13 +74,15 @@ public:
         const auto text = Files.Read(name);
         if (!text)
             throw HostError("The model " + name + " is missing");
-        std::istringstream lines(*text);
         int number = 1;
         try {
-            Bytes.Take(text->size());
-            for (std::string line; std::getline(lines, line); number++) {
+            // Each line is counted before it is read, so that the one that passes a bound is named.
+            for (std::string_view rest = *text; !rest.empty(); number++) {
+                const std::string_view line = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+                Bytes.Take(line.size() + 1);
                 Lines.Take(1);
-                Obey(ModelLine(line), depth);
+                Obey(ModelLine(std::string(line)), depth);
             }
         } catch (const std::invalid_argument& problem) {
             throw HostError(name + ":" + std::to_string(number) + ": " + problem.what());
@@ -200,8 +201,8 @@ private:
 
     const FileSystem& Files;
     const ModelOptions& Options;
-    GrowthLimit Lines{MostLines, "lines with the includes; are files included too often?"};
-    GrowthLimit Bytes{MostBytes, "bytes with the includes; are files included too often?"};
+    GrowthLimit Lines{MostLines, "lines in a model and its includes"};
+    GrowthLimit Bytes{MostBytes, "bytes in a model and its includes"};
     GrowthLimit Placed{MostPlacedShapes, "shapes placed; are parts used too often?"};
     GrowthLimit Corners{MostCorners, "corners"};
     std::map<std::string, std::string, std::less<>> Meanings; ///< What the skin lines have named.
