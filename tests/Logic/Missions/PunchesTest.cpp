@@ -122,12 +122,54 @@ TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     }
 }
 
+TEST(Punches, AFistIsCheckedTwelveTimesUntilItThrowsOffWhoeverIsWithinReach) {
+    // From which tick after the punch each of two riders can be thrown, and whether it is. The second stands by the
+    // first, if at all.
+    const struct {
+        int FirstFrom;
+        bool FirstHit;
+        std::optional<int> SecondFrom;
+        bool SecondHit;
+    } cases[] = {
+        {0, true, 0, true},     // one check throws off both
+        {0, true, 36, false},   // the check after a hit never comes
+        {76, true, {}, false},  // the twelfth check
+        {77, false, {}, false}, // and no thirteenth
+    };
+    TestRace game;
+    game.Load(game.Data.SingleRace, 2);
+    for (const auto& test : cases) {
+        game.Restart();
+        game.Data.HitTutorialDone = true;
+        game.GoAndPark();
+        RacePlayer& first = game.Rider(1);
+        RacePlayer& second = game.Rider(2);
+        game.PutBesideHuman(1, 24);
+        PutSeatAway(game.Human(), first, 20);
+        if (test.SecondFrom)
+            second.Car->SetMatrix(first.Car->GetMatrix());
+        else
+            game.PutBesideHuman(2, -200);
+        first.Invulnerable = test.FirstFrom > 0;
+        second.Invulnerable = test.SecondFrom != 0;
+
+        game.Race().SpawnHumanDetector(game.Human());
+        for (int tick = 0; tick < 100; ++tick) {
+            first.Invulnerable = first.Invulnerable && tick != test.FirstFrom;
+            second.Invulnerable = second.Invulnerable && tick != test.SecondFrom;
+            game.Engine.PhysicsThread.Select(1);
+            game.Engine.PostPhysicsThread.Select(1);
+        }
+        EXPECT_EQ(first.Character->IsRagdoll(), test.FirstHit) << test.FirstFrom;
+        EXPECT_EQ(second.Character->IsRagdoll(), test.SecondHit) << test.FirstFrom;
+    }
+}
+
 TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     game.Data.HitTutorialDone = true;
     game.GoAndPark();
-    game.PutBesideHuman(1, 14);
     RacePlayer& opponent = game.Rider(1);
     // Only the game's clocks run, so the vehicles stay side by side at whatever speed they are given.
     const auto countChancesUntilHit = [&](float speed) {
@@ -141,7 +183,14 @@ TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
         }
         return chances;
     };
-    EXPECT_THAT(countChancesUntilHit(170), AllOf(Ge(300 / 9), Le(300 / 3)));
+    // Only a rider within 50 gives a chance, which is taken at speed.
+    const Matcher<int> everyRest = AllOf(Ge(300 / 9), Le(300 / 3));
+    for (const auto& [distance, chances] : {std::pair<float, Matcher<int>>{51, 0}, {49, everyRest}}) {
+        game.PutBesideHuman(1, distance);
+        EXPECT_THAT(countChancesUntilHit(190), chances) << distance;
+    }
+    game.PutBesideHuman(1, 14);
+    EXPECT_THAT(countChancesUntilHit(170), everyRest);
     EXPECT_FALSE(game.Human().Invulnerable);
     countChancesUntilHit(190);
     EXPECT_TRUE(game.Human().Invulnerable);
