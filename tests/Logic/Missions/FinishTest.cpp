@@ -67,6 +67,16 @@ TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
     EXPECT_EQ(race.GetCurrentTrackScore("1"), 184);
 }
 
+TEST(LapRace, TheModeHearsThePlaceOfTheLastSortAndTheOverlaySaysWhereTheHumanFinished) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 2);
+    game.GoAndPark();
+    game.PutInOrder({1, 0, 2});
+    game.Lap(0, 30);
+    EXPECT_EQ(game.ActiveRace().HighestPos, 1);
+    EXPECT_THAT(AwaitVerdict(game), Contains("SetSubTitle " + game.Engine.Translate("Place0_message")));
+}
+
 TEST(LapRace, AnnouncesTheHumansLapsAndPlaysTheJingleOfItsPlace) {
     TestRace game;
     game.Load(game.Data.SingleRace, 2, 3);
@@ -121,7 +131,13 @@ TEST(LapRace, TheAutopilotRidesOneToItsEndOnTheKeys) {
 TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     TestRace game;
     game.Load(game.Data.TimeAttack);
-    game.Go();
+    game.Race().StartRace();
+    game.Frames(1);
+    EXPECT_NEAR(game.Human().Car->GetSpeed(), 400, 5) << "set rolling in the step after the intro";
+    game.Frames(178);
+    EXPECT_FALSE(game.Race().RaceTimer);
+    game.Frames(1);
+    EXPECT_TRUE(game.Race().RaceTimer) << "go, three seconds after the intro";
     EXPECT_THAT(game.Shown.Calls, IsSupersetOf({"HideLapRecord", "HideLapCount", "HideRank"}));
     EXPECT_EQ(game.Shown.TimeSmall, "No lap-record");
     EXPECT_GT(game.Human().Car->GetSpeed(), 200);

@@ -37,6 +37,21 @@ TEST(Crashes, ARiderComesBackAndIsProtectedForThreeSeconds) {
     }
 }
 
+TEST(Crashes, ACrashThrowsTheVehicleStraightUp) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    game.Race().Fall(game.Rider(1).Car);
+    game.Frames(1);
+    const Runtime::WorldSnapshot world = game.Host.GetSnapshot();
+    const auto thrown = std::ranges::find(world.Vehicles, false, &Runtime::VehicleView::Followed);
+    ASSERT_NE(thrown, world.Vehicles.end());
+    // A push of 300000 up, and of less than 10 to either side, for one step.
+    const float perUnitOfForce = 1.0f / TicksPerSecond / thrown->Definition->Tuning.Mass;
+    EXPECT_NEAR(thrown->Velocity.Y, 300000 * perUnitOfForce, 300000 * perUnitOfForce / 10);
+    EXPECT_LT(std::hypot(thrown->Velocity.X, thrown->Velocity.Z), 15 * perUnitOfForce);
+}
+
 TEST(Crashes, AHardCollisionCrashesTheSlowerRider) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
@@ -55,7 +70,10 @@ TEST(Punches, TheHumanThrowsOffWhoeverIsWithinReachOnThatSide) {
         float Distance;
         bool TutorialDone;
         bool Hits;
-    } cases[] = {{24, true, true}, {-24, true, true}, {45, true, false}, {24, false, false}};
+    } cases[] = {
+        {24, true, true},   {-24, true, true}, {45, true, false},
+        {24, false, false}, {0, true, false}, // on neither side, however near
+    };
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     for (const auto& test : cases) {
@@ -172,22 +190,28 @@ TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
     game.GoAndPark();
     RacePlayer& opponent = game.Rider(1);
     // Only the game's clocks run, so the vehicles stay side by side at whatever speed they are given.
+    int punches = 0;
     const auto countChancesUntilHit = [&](float speed) {
         opponent.Car->SetVelocity(opponent.Car->GetMatrix().Direction * -speed);
         int chances = 0;
+        punches = 0;
         for (int tick = 0; tick < 300 * TicksPerSecond && !game.Human().Invulnerable; ++tick) {
             const bool rested = opponent.CanHit;
+            const bool watching = !opponent.DetectorThread.expired();
             game.Engine.PhysicsThread.Select(1);
             game.Engine.PostPhysicsThread.Select(1);
             chances += rested && !opponent.CanHit;
+            punches += !watching && !opponent.DetectorThread.expired();
         }
         return chances;
     };
-    // Only a rider within 50 gives a chance, which is taken at speed.
+    // Only a rider within 50 gives a chance, which is taken at speed one time in five.
     const Matcher<int> everyRest = AllOf(Ge(300 / 9), Le(300 / 3));
     for (const auto& [distance, chances] : {std::pair<float, Matcher<int>>{51, 0}, {49, everyRest}}) {
         game.PutBesideHuman(1, distance);
-        EXPECT_THAT(countChancesUntilHit(190), chances) << distance;
+        const int taken = countChancesUntilHit(190);
+        EXPECT_THAT(taken, chances) << distance;
+        EXPECT_THAT(punches, AllOf(Ge(taken / 10), Le(taken * 3 / 10))) << distance;
     }
     game.PutBesideHuman(1, 14);
     EXPECT_THAT(countChancesUntilHit(170), everyRest);
