@@ -35,6 +35,17 @@ TEST(Crashes, ARiderComesBackAndIsProtectedForThreeSeconds) {
         EXPECT_TRUE(seated());
         EXPECT_EQ(FramesUntil(game, 200, [&] { return !rider.Invulnerable; }), 180);
     }
+
+    // A while on the ground that is drawn anew for each crash.
+    std::vector<int> grounded;
+    RacePlayer& rider = game.Rider(1);
+    for (int crash = 0; crash < 8; ++crash) {
+        game.Race().Fall(rider.Car);
+        grounded.push_back(FramesUntil(game, 200, [&] { return !rider.Character->IsRagdoll(); }).value_or(0));
+        FramesUntil(game, 200, [&] { return !rider.Invulnerable; });
+    }
+    EXPECT_THAT(grounded, Each(AllOf(Ge(60), Le(120))));
+    EXPECT_GT(std::ranges::max(grounded) - std::ranges::min(grounded), 20);
 }
 
 TEST(Crashes, ACrashThrowsTheVehicleStraightUp) {
