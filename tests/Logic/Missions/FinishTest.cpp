@@ -150,6 +150,9 @@ TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     game.Restart();
     game.Go();
     EXPECT_EQ(game.Shown.TimeSmall, record);
+    game.Race().RaceTimer = 72.25;
+    game.Race().Update(0);
+    EXPECT_EQ(game.Shown.TimeBig, "1:12.250");
     EXPECT_TRUE(game.Lap(0, 99));
     game.Frames(1);
     EXPECT_THAT(game.Sounds(), IsEmpty()) << "no lap speech and no jingle";
