@@ -123,6 +123,13 @@ void PutSeatAway(const RacePlayer& puncher, const RacePlayer& victim, float gap)
     ASSERT_NEAR(BonePosition(victim, "butt").DistanceTo(fist), gap, 0.001);
 }
 
+/// Starts the race again, parked at GO, with the punch tutorial done.
+void RestartAtGoWithPunchesOpen(TestRace& game) {
+    game.Restart();
+    game.Data.HitTutorialDone = true;
+    game.GoAndPark();
+}
+
 TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     const struct {
         bool HumanPunches;
@@ -132,9 +139,7 @@ TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     for (const auto& test : cases) {
-        game.Restart();
-        game.Data.HitTutorialDone = true;
-        game.GoAndPark();
+        RestartAtGoWithPunchesOpen(game);
         game.PutBesideHuman(1, 24);
         RacePlayer& puncher = game.Rider(test.HumanPunches ? 0 : 1);
         RacePlayer& victim = game.Rider(test.HumanPunches ? 1 : 0);
@@ -168,9 +173,7 @@ TEST(Punches, AFistIsCheckedTwelveTimesUntilItThrowsOffWhoeverIsWithinReach) {
     TestRace game;
     game.Load(game.Data.SingleRace, 2);
     for (const auto& test : cases) {
-        game.Restart();
-        game.Data.HitTutorialDone = true;
-        game.GoAndPark();
+        RestartAtGoWithPunchesOpen(game);
         RacePlayer& first = game.Rider(1);
         RacePlayer& second = game.Rider(2);
         game.PutBesideHuman(1, 24);
