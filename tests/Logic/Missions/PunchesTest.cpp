@@ -48,19 +48,30 @@ TEST(Crashes, ARiderComesBackAndIsProtectedForThreeSeconds) {
     EXPECT_GT(std::ranges::max(grounded) - std::ranges::min(grounded), 20);
 }
 
-TEST(Crashes, ACrashThrowsTheVehicleStraightUp) {
+TEST(Crashes, ACrashThrowsAnOpponentsVehicleUpAndBrakesItsTumble) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     game.GoAndPark();
-    game.Race().Fall(game.Rider(1).Car);
-    game.Frames(1);
-    const Runtime::WorldSnapshot world = game.Host.GetSnapshot();
-    const auto thrown = std::ranges::find(world.Vehicles, false, &Runtime::VehicleView::Followed);
-    ASSERT_NE(thrown, world.Vehicles.end());
+    RacePlayer& opponent = game.Rider(1);
+    const Matrix34 start = opponent.Car->GetMatrix();
+    opponent.Car->SetVelocity(start.Direction * -100);
+    game.Race().Fall(opponent.Car);
+    const auto thrown = [&] {
+        const Runtime::WorldSnapshot world = game.Host.GetSnapshot();
+        const auto view = std::ranges::find(world.Vehicles, false, &Runtime::VehicleView::Followed);
+        EXPECT_NE(view, world.Vehicles.end());
+        return *view;
+    };
+
     // A push of 300000 up, and of less than 10 to either side, for one step.
-    const float perUnitOfForce = 1.0f / TicksPerSecond / thrown->Definition->Tuning.Mass;
-    EXPECT_NEAR(thrown->Velocity.Y, 300000 * perUnitOfForce, 300000 * perUnitOfForce / 10);
-    EXPECT_LT(std::hypot(thrown->Velocity.X, thrown->Velocity.Z), 15 * perUnitOfForce);
+    game.Frames(1);
+    const Runtime::VehicleView flying = thrown();
+    const float perUnitOfForce = 1.0f / TicksPerSecond / flying.Definition->Tuning.Mass;
+    EXPECT_NEAR(flying.Velocity.Y, 300000 * perUnitOfForce, 300000 * perUnitOfForce / 10);
+    EXPECT_LT(std::abs(flying.Velocity.Dot(start.Right)), 15 * perUnitOfForce);
+    // Its friction of 500 takes about a tenth of its speed in the first twelfth of a second, while it is in the air.
+    game.Frames(4);
+    EXPECT_THAT(-thrown().Velocity.Dot(start.Direction), AllOf(Gt(85), Lt(94)));
 }
 
 TEST(Crashes, AHardCollisionCrashesTheSlowerRider) {
