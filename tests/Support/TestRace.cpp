@@ -68,6 +68,15 @@ bool TestRace::Lap(int slot, double raceTime) {
     return Events.HUD_Lap(&Rider(slot));
 }
 
+std::vector<std::string> TestRace::Sounds() const {
+    std::vector<std::string> sounds;
+    for (const auto& voice : Host.Audio.GetVoices()) {
+        if (!voice->IsLooping())
+            sounds.push_back(voice->FileName);
+    }
+    return sounds;
+}
+
 std::string_view TestRace::Overlay() const {
     return Game.Racing.CutsceneBars ? Game.Racing.CutsceneBars->GetClassName() : "";
 }

@@ -5,6 +5,8 @@
 #include "Support/RecordingScreens.h"
 #include "Support/TestGame.h"
 
+#include <gmock/gmock.h>
+
 namespace Korvane::Testing {
 
 /// The real game with recording race screens, racing on the small flat track.
@@ -36,6 +38,8 @@ public:
     /// The class of the race overlay, or the empty text.
     std::string_view Overlay() const;
     float Greyness() const { return 1 - Host.Video.GetShaderVar("InvGreyValue", 1.0f); }
+    /// The files of the sounds that began in the last frame.
+    std::vector<std::string> Sounds() const;
 
     RecordingScreens Shown{Game.Racing, *Saves};
     RaceCallbacks& Events = *Game.GetRaceEvents();
@@ -45,5 +49,10 @@ private:
 
     RiderList Grid;
 };
+
+/// Any recording of that line of the announcer's.
+inline auto Speech(const std::string& line) {
+    return testing::MatchesRegex("audio.Speech." + line + "_[0-9]+\\.wav");
+}
 
 } // namespace Korvane::Testing

@@ -1,3 +1,4 @@
+#include "Support/Each.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -5,7 +6,9 @@
 namespace Korvane {
 namespace {
 
+using Testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 
 class GameModes : public testing::Test {
@@ -30,6 +33,34 @@ protected:
 
 auto Timed(double seconds) {
     return Field(&HighScore::Score, seconds);
+}
+
+TEST_F(GameModes, EachPlayableModeRacesFifteenTracksInItsOwnOrderWithItsListsOfTimes) {
+    const std::vector<std::string> singleRaces{"Race1-5", "Race2-3", "Race1-4", "Race2-4", "Race1-3",
+                                               "Race2-6", "Race1-2", "Race2-1", "Race1-1", "Race2-7",
+                                               "Race1-7", "Race2-2", "Race1-8", "Race2-5", "Race1-9"};
+    const std::vector<std::string> alternating{"Race1-5", "Race2-1", "Race1-4", "Race2-2", "Race1-3",
+                                               "Race2-3", "Race1-2", "Race2-4", "Race1-1", "Race2-5",
+                                               "Race1-7", "Race2-6", "Race1-8", "Race2-7", "Race1-9"};
+    const struct {
+        GameMode& Mode;
+        const std::vector<std::string>& Races;
+        std::vector<std::string> LapCounts;
+    } modes[] = {
+        {Single, singleRaces, {"1"}},
+        {Data.KnockOut, alternating, {"1", "2", "3", "4", "5", "6", "7", "999"}},
+        {Data.TimeAttack, alternating, {"1"}},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.Mode.Name);
+        ASSERT_EQ(mode.Mode.Chapters.size(), 1u);
+        const Chapter& chapter = mode.Mode.Chapters.front();
+        EXPECT_EQ(chapter.Name, "Race_Chapter1");
+        EXPECT_THAT(Each(chapter.Races, &Mission::Name), ElementsAreArray(mode.Races));
+        EXPECT_EQ(chapter.ActiveRace, &chapter.Races.front());
+        for (const Mission& race : chapter.Races)
+            EXPECT_THAT(Each(race.TrackScores, &TrackScore::LapCount), ElementsAreArray(mode.LapCounts)) << race.Name;
+    }
 }
 
 TEST_F(GameModes, FourthPlaceWinsUnlocksAndSavesWhileFifthOnlyCounts) {

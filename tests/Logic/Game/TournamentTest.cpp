@@ -1,3 +1,4 @@
+#include "Support/Each.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -7,16 +8,9 @@
 namespace Korvane {
 namespace {
 
+using Testing::Each;
 using testing::ElementsAre;
 using Testing::TestGame;
-
-template <class List, class Member>
-auto Each(const List& list, Member member) {
-    std::vector<std::decay_t<decltype(std::invoke(member, list.front()))>> values;
-    for (const auto& item : list)
-        values.push_back(std::invoke(member, item));
-    return values;
-}
 
 TEST(Rosters, NamesRepeatOnlyWhenTheirListIsUsedUp) {
     TestGame game;

@@ -28,6 +28,10 @@ TEST(BaseMission, TheCountdownTakesThreeSecondsAndNobodyMovesBeforeGo) {
         EXPECT_LT(game.Human().Car->GetSpeed() + game.Rider(1).Car->GetSpeed(), 1);
         game.Frames(1);
         EXPECT_THAT(game.Shown.TakeCalls(), ElementsAre("ShowCountdown " + game.Engine.Translate(step)));
+        if (std::string_view(step) == "countdown_go")
+            EXPECT_THAT(game.Sounds(), ElementsAre(Speech("Start")));
+        else
+            EXPECT_THAT(game.Sounds(), IsEmpty());
     }
     game.Frames(59);
     EXPECT_EQ(game.Shown.TimeBig, "0:01.000");

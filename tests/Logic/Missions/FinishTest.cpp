@@ -9,9 +9,9 @@ namespace {
 
 using namespace testing;
 
-/// Lets the finish photo pass, and gives what the finish overlay was told.
-std::vector<std::string> AwaitVerdict(TestRace& game) {
-    game.Frames(239);
+/// Lets the rest of the finish photo pass, and gives what the finish overlay was told.
+std::vector<std::string> AwaitVerdict(TestRace& game, int framesPassed = 0) {
+    game.Frames(239 - framesPassed);
     EXPECT_EQ(game.Overlay(), "");
     game.Shown.TakeCalls();
     game.Frames(1);
@@ -29,17 +29,7 @@ void Pass(TestRace& game, int slot, int checkpoints) {
 std::vector<std::string> ListenToLap(TestRace& game, int slot) {
     game.Events.HUD_Lap(&game.Rider(slot));
     game.Frames(1);
-    std::vector<std::string> sounds;
-    for (const auto& voice : game.Host.Audio.GetVoices()) {
-        if (!voice->IsLooping())
-            sounds.push_back(voice->FileName);
-    }
-    return sounds;
-}
-
-/// Any recording of that line.
-auto Speech(const std::string& line) {
-    return MatchesRegex("audio.Speech." + line + "_[0-9]+\\.wav");
+    return game.Sounds();
 }
 
 TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
@@ -62,7 +52,11 @@ TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
     EXPECT_THAT(AwaitVerdict(game),
                 ElementsAre("HideHUD", "SetTitle " + text("Finished_text") + " " + text("Place1") + "!",
                             "SetSubTitle " + text("Place1_message"), "ShowNewTrackRecord 0:00.000 3:04.000"));
+    // The finish photo stays as it is over the overlay.
     EXPECT_TRUE(game.Host.IsPaused());
+    EXPECT_NEAR(game.Host.World.GetTimeScale(), 0.0817, 1e-4);
+    EXPECT_EQ(game.Greyness(), 0.75);
+    EXPECT_EQ(game.Human().Car->GetVolume(), 0);
     EXPECT_FALSE(game.Race().MayPause());
 
     TestGame next({.Saves = game.Saves});
@@ -71,6 +65,16 @@ TEST(LapRace, TimesItsLapsCountsThePlaceAndSavesTheFinishTime) {
     EXPECT_EQ(race.HighestPos, 1);
     EXPECT_EQ(race.LapScores.size(), 3u);
     EXPECT_EQ(race.GetCurrentTrackScore("1"), 184);
+}
+
+TEST(LapRace, TheModeHearsThePlaceOfTheLastSortAndTheOverlaySaysWhereTheHumanFinished) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 2);
+    game.GoAndPark();
+    game.PutInOrder({1, 0, 2});
+    game.Lap(0, 30);
+    EXPECT_EQ(game.ActiveRace().HighestPos, 1);
+    EXPECT_THAT(AwaitVerdict(game), Contains("SetSubTitle " + game.Engine.Translate("Place0_message")));
 }
 
 TEST(LapRace, AnnouncesTheHumansLapsAndPlaysTheJingleOfItsPlace) {
@@ -127,19 +131,32 @@ TEST(LapRace, TheAutopilotRidesOneToItsEndOnTheKeys) {
 TEST(TimeAttack, RollsUpToTheLineAndJudgesTheRunByTheRecord) {
     TestRace game;
     game.Load(game.Data.TimeAttack);
-    game.Go();
+    game.Race().StartRace();
+    game.Frames(1);
+    EXPECT_NEAR(game.Human().Car->GetSpeed(), 400, 5) << "set rolling in the step after the intro";
+    game.Frames(178);
+    EXPECT_FALSE(game.Race().RaceTimer);
+    game.Frames(1);
+    EXPECT_TRUE(game.Race().RaceTimer) << "go, three seconds after the intro";
     EXPECT_THAT(game.Shown.Calls, IsSupersetOf({"HideLapRecord", "HideLapCount", "HideRank"}));
     EXPECT_EQ(game.Shown.TimeSmall, "No lap-record");
     EXPECT_GT(game.Human().Car->GetSpeed(), 200);
     game.Run("autopilot on\nuntil HUD_CutsceneFinished 40");
     const std::string record = FormatTime(*game.Human().TrackTime);
-    EXPECT_EQ(game.Shown.Calls.back(), "ShowNewTrackRecord -:--:-- " + record);
+    EXPECT_THAT(std::vector(game.Shown.Calls.end() - 3, game.Shown.Calls.end()),
+                ElementsAre("SetTitle", "SetSubTitle " + game.Engine.Translate("Place0_Message"),
+                            "ShowNewTrackRecord -:--:-- " + record));
 
     game.Restart();
     game.Go();
     EXPECT_EQ(game.Shown.TimeSmall, record);
+    game.Race().RaceTimer = 72.25;
+    game.Race().Update(0);
+    EXPECT_EQ(game.Shown.TimeBig, "1:12.250");
     EXPECT_TRUE(game.Lap(0, 99));
-    EXPECT_THAT(AwaitVerdict(game),
+    game.Frames(1);
+    EXPECT_THAT(game.Sounds(), IsEmpty()) << "no lap speech and no jingle";
+    EXPECT_THAT(AwaitVerdict(game, 1),
                 ElementsAre("HideHUD", "SetTitle No new track record!", "SetSubTitle You can do better than this!"));
 
     TestGame next({.Saves = game.Saves});
@@ -234,7 +251,9 @@ TEST(KnockOut, RoundsCostTheLastRiderItsPlaceUntilOneIsLeft) {
     Pass(game, 1, 4);
     EXPECT_THAT(game.Shown.TakeCalls(),
                 ElementsAre("SetLapCountSimple 4", "SetLapCountSimple 5", "HideHUD background"));
-    EXPECT_THAT(AwaitVerdict(game),
+    game.Frames(60);
+    EXPECT_THAT(game.Shown.TakeCalls(), ElementsAre("ShowScreenFlash", "ShowPhotoMessage")) << "the usual caption";
+    EXPECT_THAT(AwaitVerdict(game, 60),
                 ElementsAre("HideHUD", "SetTitle", "SetSubTitle " + game.Engine.Translate("Place0_message")));
     EXPECT_THAT(game.Race().Players, ElementsAre(&game.Rider(2), &game.Rider(1), &game.Human()));
 
@@ -252,7 +271,11 @@ TEST(KnockOut, EndsOnceWhenTheHumanIsOut) {
     Pass(game, 2, 20);
     EXPECT_EQ(game.CountPrinted("knocked out!"), 1);
     game.Run("until HUD_CutsceneFinished 5");
-    EXPECT_THAT(game.Shown.Calls, Contains(StartsWith("ShowPhotoMessage ")).Times(1));
+    std::vector<std::string> failures;
+    for (const char* number : {"1", "2", "3"})
+        failures.push_back("ShowPhotoMessage " + game.Engine.Translate(std::string("hud_photo_fail") + number));
+    EXPECT_THAT(game.Shown.Calls, Contains(StartsWith("ShowPhotoMessage")).Times(1));
+    EXPECT_THAT(game.Shown.Calls, Contains(AnyOfArray(failures)));
     EXPECT_EQ(game.Shown.Calls.back(), "SetSubTitle Human player is knocked out and lost the game");
 }
 

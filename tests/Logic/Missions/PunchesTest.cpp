@@ -35,6 +35,43 @@ TEST(Crashes, ARiderComesBackAndIsProtectedForThreeSeconds) {
         EXPECT_TRUE(seated());
         EXPECT_EQ(FramesUntil(game, 200, [&] { return !rider.Invulnerable; }), 180);
     }
+
+    // A while on the ground that is drawn anew for each crash.
+    std::vector<int> grounded;
+    RacePlayer& rider = game.Rider(1);
+    for (int crash = 0; crash < 8; ++crash) {
+        game.Race().Fall(rider.Car);
+        grounded.push_back(FramesUntil(game, 200, [&] { return !rider.Character->IsRagdoll(); }).value_or(0));
+        FramesUntil(game, 200, [&] { return !rider.Invulnerable; });
+    }
+    EXPECT_THAT(grounded, Each(AllOf(Ge(60), Le(120))));
+    EXPECT_GT(std::ranges::max(grounded) - std::ranges::min(grounded), 20);
+}
+
+TEST(Crashes, ACrashThrowsAnOpponentsVehicleUpAndBrakesItsTumble) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    RacePlayer& opponent = game.Rider(1);
+    const Matrix34 start = opponent.Car->GetMatrix();
+    opponent.Car->SetVelocity(start.Direction * -100);
+    game.Race().Fall(opponent.Car);
+    const auto thrown = [&] {
+        const Runtime::WorldSnapshot world = game.Host.GetSnapshot();
+        const auto view = std::ranges::find(world.Vehicles, false, &Runtime::VehicleView::Followed);
+        EXPECT_NE(view, world.Vehicles.end());
+        return *view;
+    };
+
+    // A push of 300000 up, and of less than 10 to either side, for one step.
+    game.Frames(1);
+    const Runtime::VehicleView flying = thrown();
+    const float perUnitOfForce = 1.0f / TicksPerSecond / flying.Definition->Tuning.Mass;
+    EXPECT_NEAR(flying.Velocity.Y, 300000 * perUnitOfForce, 300000 * perUnitOfForce / 10);
+    EXPECT_LT(std::abs(flying.Velocity.Dot(start.Right)), 15 * perUnitOfForce);
+    // Its friction of 500 takes about a tenth of its speed in the first twelfth of a second, while it is in the air.
+    game.Frames(4);
+    EXPECT_THAT(-thrown().Velocity.Dot(start.Direction), AllOf(Gt(85), Lt(94)));
 }
 
 TEST(Crashes, AHardCollisionCrashesTheSlowerRider) {
@@ -55,7 +92,10 @@ TEST(Punches, TheHumanThrowsOffWhoeverIsWithinReachOnThatSide) {
         float Distance;
         bool TutorialDone;
         bool Hits;
-    } cases[] = {{24, true, true}, {-24, true, true}, {45, true, false}, {24, false, false}};
+    } cases[] = {
+        {24, true, true},   {-24, true, true}, {45, true, false},
+        {24, false, false}, {0, true, false}, // on neither side, however near
+    };
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     for (const auto& test : cases) {
@@ -94,6 +134,13 @@ void PutSeatAway(const RacePlayer& puncher, const RacePlayer& victim, float gap)
     ASSERT_NEAR(BonePosition(victim, "butt").DistanceTo(fist), gap, 0.001);
 }
 
+/// Starts the race again, parked at GO, with the punch tutorial done.
+void RestartAtGoWithPunchesOpen(TestRace& game) {
+    game.Restart();
+    game.Data.HitTutorialDone = true;
+    game.GoAndPark();
+}
+
 TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     const struct {
         bool HumanPunches;
@@ -103,9 +150,7 @@ TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     for (const auto& test : cases) {
-        game.Restart();
-        game.Data.HitTutorialDone = true;
-        game.GoAndPark();
+        RestartAtGoWithPunchesOpen(game);
         game.PutBesideHuman(1, 24);
         RacePlayer& puncher = game.Rider(test.HumanPunches ? 0 : 1);
         RacePlayer& victim = game.Rider(test.HumanPunches ? 1 : 0);
@@ -122,26 +167,79 @@ TEST(Punches, TheHumansFistReachesTwentyFiveAndAnOpponentsTwenty) {
     }
 }
 
+TEST(Punches, AFistIsCheckedTwelveTimesUntilItThrowsOffWhoeverIsWithinReach) {
+    // From which tick after the punch each of two riders can be thrown, and whether it is. The second stands by the
+    // first, if at all.
+    const struct {
+        int FirstFrom;
+        bool FirstHit;
+        std::optional<int> SecondFrom;
+        bool SecondHit;
+    } cases[] = {
+        {0, true, 0, true},     // one check throws off both
+        {0, true, 36, false},   // the check after a hit never comes
+        {76, true, {}, false},  // the twelfth check
+        {77, false, {}, false}, // and no thirteenth
+    };
+    TestRace game;
+    game.Load(game.Data.SingleRace, 2);
+    for (const auto& test : cases) {
+        RestartAtGoWithPunchesOpen(game);
+        RacePlayer& first = game.Rider(1);
+        RacePlayer& second = game.Rider(2);
+        game.PutBesideHuman(1, 24);
+        PutSeatAway(game.Human(), first, 20);
+        if (test.SecondFrom)
+            second.Car->SetMatrix(first.Car->GetMatrix());
+        else
+            game.PutBesideHuman(2, -200);
+        first.Invulnerable = test.FirstFrom > 0;
+        second.Invulnerable = test.SecondFrom != 0;
+
+        game.Race().SpawnHumanDetector(game.Human());
+        for (int tick = 0; tick < 100; ++tick) {
+            first.Invulnerable = first.Invulnerable && tick != test.FirstFrom;
+            second.Invulnerable = second.Invulnerable && tick != test.SecondFrom;
+            game.Engine.PhysicsThread.Select(1);
+            game.Engine.PostPhysicsThread.Select(1);
+        }
+        EXPECT_EQ(first.Character->IsRagdoll(), test.FirstHit) << test.FirstFrom;
+        EXPECT_EQ(second.Character->IsRagdoll(), test.SecondHit) << test.FirstFrom;
+    }
+}
+
 TEST(Punches, OpponentsPunchOnlyAtSpeedAndRestAfterEveryChance) {
     TestRace game;
     game.Load(game.Data.SingleRace, 1);
     game.Data.HitTutorialDone = true;
     game.GoAndPark();
-    game.PutBesideHuman(1, 14);
     RacePlayer& opponent = game.Rider(1);
     // Only the game's clocks run, so the vehicles stay side by side at whatever speed they are given.
+    int punches = 0;
     const auto countChancesUntilHit = [&](float speed) {
         opponent.Car->SetVelocity(opponent.Car->GetMatrix().Direction * -speed);
         int chances = 0;
+        punches = 0;
         for (int tick = 0; tick < 300 * TicksPerSecond && !game.Human().Invulnerable; ++tick) {
             const bool rested = opponent.CanHit;
+            const bool watching = !opponent.DetectorThread.expired();
             game.Engine.PhysicsThread.Select(1);
             game.Engine.PostPhysicsThread.Select(1);
             chances += rested && !opponent.CanHit;
+            punches += !watching && !opponent.DetectorThread.expired();
         }
         return chances;
     };
-    EXPECT_THAT(countChancesUntilHit(170), AllOf(Ge(300 / 9), Le(300 / 3)));
+    // Only a rider within 50 gives a chance, which is taken at speed one time in five.
+    const Matcher<int> everyRest = AllOf(Ge(300 / 9), Le(300 / 3));
+    for (const auto& [distance, chances] : {std::pair<float, Matcher<int>>{51, 0}, {49, everyRest}}) {
+        game.PutBesideHuman(1, distance);
+        const int taken = countChancesUntilHit(190);
+        EXPECT_THAT(taken, chances) << distance;
+        EXPECT_THAT(punches, AllOf(Ge(taken / 10), Le(taken * 3 / 10))) << distance;
+    }
+    game.PutBesideHuman(1, 14);
+    EXPECT_THAT(countChancesUntilHit(170), everyRest);
     EXPECT_FALSE(game.Human().Invulnerable);
     countChancesUntilHit(190);
     EXPECT_TRUE(game.Human().Invulnerable);

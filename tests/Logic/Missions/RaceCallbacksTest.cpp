@@ -44,6 +44,35 @@ TEST(RaceCallbacks, ReachOnlyTheRidersOfARunningRace) {
                 ElementsAre(Field(&Target::Car, game.Rider(1).Car), Field(&Target::Car, game.Rider(2).Car)));
 }
 
+TEST(RaceCallbacks, TheNextGateIsMarkedASecondLaterAndOnlyForTheHuman) {
+    TestRace game;
+    game.Load(game.Data.SingleRace, 1);
+    game.GoAndPark();
+    game.Frames(TicksPerSecond);
+    // Just ahead of the human, where the camera sees it.
+    const Matrix34 human = game.Human().Car->GetMatrix();
+    const TrackCheckpoint gate{human.Translate(human.Direction * -60)};
+    const auto markersAtGate = [&] {
+        int markers = 0;
+        for (const Runtime::MeshView& mesh : game.Host.GetSnapshot().Meshes)
+            markers += mesh.Kind == Runtime::MeshKind::CheckpointMarker && mesh.Matrix == gate.Matrix;
+        return markers;
+    };
+    game.Race().NextCheckpoint(game.Rider(1).Car, gate);
+    game.Race().NextCheckpoint(game.Host.World.ScriptCar("KorvaneCar01", 0), gate);
+    game.Frames(2 * TicksPerSecond);
+    EXPECT_EQ(markersAtGate(), 0);
+
+    // The marker is moved in the step after the report, and a second later.
+    game.Race().NextCheckpoint(game.Human().Car, gate);
+    game.Frames(TicksPerSecond);
+    EXPECT_EQ(markersAtGate(), 0);
+    game.Frames(1);
+    EXPECT_EQ(markersAtGate(), 1);
+    EXPECT_THAT(game.Host.GetSnapshot().Meshes,
+                Contains(Field(&Runtime::MeshView::Kind, Runtime::MeshKind::CheckpointMarker)).Times(1));
+}
+
 TEST(RaceCallbacks, AGlobalHudCountsItsPlayersStuntsAndShowsLobbyUsers) {
     TestRace game;
     Races& racing = game.Game.Racing;
