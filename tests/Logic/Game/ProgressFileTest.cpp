@@ -127,7 +127,8 @@ void RaceACareer(GameData& data, int laps, int finishes) {
     Mission& second = data.TimeAttack.GetActiveRace();
     for (int lap = 0; lap < laps; ++lap) {
         const double seconds = 100 - lap * 1e-3; // Each a little quicker, as a player gets.
-        (lap % 2 ? second : first).AddLapScore({.Car = "KorvaneCar03", .Score = seconds, .VisualScore = "1:40.000"});
+        // As short as an entry can be in the file, to fill it as far as a count can claim.
+        (lap % 2 ? second : first).AddLapScore({.Score = seconds});
     }
     for (int finish = 0; finish < finishes; ++finish)
         data.KnockOut.GetActiveRace().AddTrackScore({.Score = 300.0 + finish, .VisualScore = "5:00.000"}, "3");
@@ -145,7 +146,7 @@ TEST(ProgressFile, EveryLapOfTheLongestCareerIsReadBackAndOnlyAFileFarPastOneIsR
     ASSERT_EQ(laps.size(), MostLaps / 2);
     EXPECT_EQ(after.Data.TimeAttack.GetActiveRace().LapScores.size(), MostLaps / 2);
     EXPECT_TRUE(std::ranges::is_sorted(laps, std::greater(), &HighScore::Score)) << "slowest first";
-    EXPECT_EQ(std::pair(laps.front().Score, laps.front().Car), std::pair(100.0, std::string("KorvaneCar03")));
+    EXPECT_EQ(std::pair(laps.front().Score, laps.back().Score), std::pair(100.0, 100 - (MostLaps - 2) * 1e-3));
     EXPECT_EQ(after.CountPrinted("Adding lap score"), MostLaps);
     EXPECT_EQ(after.Data.KnockOut.GetActiveRace().GetTrackScores("3")->Scores.size(), Finishes);
 
@@ -176,6 +177,9 @@ TEST(ProgressFile, ACountPastWhatTheFileCanHoldIsRefusedBeforeAnyOfItIsRead) {
     EXPECT_FALSE(read);
     EXPECT_LT(memory, bytes.size() + (std::size_t{8} << 20)) << "beyond the reader's copy of the file";
     EXPECT_TRUE(Snapshot(game.Data) == fresh);
+
+    Load(game, lapsOfTheFirstRace.substr(0, listAt) + std::string("\x40\x9c\0\0", 4) + lap);
+    EXPECT_EQ(game.CountPrinted("is damaged (impossible number of times)"), 1) << "40,000 laps claimed, one there";
 }
 
 TEST(ProgressFile, EveryVersionLoads) {
