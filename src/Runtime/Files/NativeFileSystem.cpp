@@ -51,8 +51,8 @@ private:
     throw UnreadableFile(reason);
 }
 
-[[noreturn]] void FailAsTooLarge() {
-    throw OversizedFile("it is larger than " + std::to_string(NativeFileSystem::LargestFile >> 20) + " MB");
+[[noreturn]] void FailAsTooLarge(std::size_t largest) {
+    throw OversizedFile("it is larger than " + std::to_string(largest >> 20) + " MB");
 }
 
 /// A signal that comes meanwhile does not make the file unreadable.
@@ -66,7 +66,7 @@ int OpenToRead(const fs::path& path) {
 }
 
 /// Reads to the end, or throws `UnreadableFile`.
-std::string ReadAll(const Descriptor& file, std::size_t expected) {
+std::string ReadAll(const Descriptor& file, std::size_t expected, std::size_t largest) {
     std::string contents;
     contents.reserve(expected);
     char buffer[1 << 16];
@@ -78,8 +78,8 @@ std::string ReadAll(const Descriptor& file, std::size_t expected) {
             continue;
         if (count < 0)
             FailToRead(std::strerror(errno));
-        if (contents.size() + static_cast<std::size_t>(count) > NativeFileSystem::LargestFile)
-            FailAsTooLarge();
+        if (contents.size() + static_cast<std::size_t>(count) > largest)
+            FailAsTooLarge(largest);
         contents.append(buffer, static_cast<std::size_t>(count));
     }
 }
@@ -122,15 +122,15 @@ bool NativeFileSystem::Exists(std::string_view name) const {
 
 std::optional<std::string> NativeFileSystem::Read(std::string_view name) const {
     try {
-        return ReadOrThrow(name);
+        return ReadOrThrow(name, LargestFile);
     } catch (const UnreadableFile&) {
         return std::nullopt;
     }
 }
 
-std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name) {
+std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name, std::size_t largest) {
     try {
-        return ReadOrThrow(name);
+        return ReadOrThrow(name, largest);
     } catch (const UnreadableFile&) {
         Kept.insert(KeyOf(name));
         throw;
@@ -141,7 +141,7 @@ std::string NativeFileSystem::KeyOf(std::string_view name) {
     return ToLower(CleanFileName(name).value_or(std::string(name)));
 }
 
-std::optional<std::string> NativeFileSystem::ReadOrThrow(std::string_view name) const {
+std::optional<std::string> NativeFileSystem::ReadOrThrow(std::string_view name, std::size_t largest) const {
     const auto path = Locate(name);
     if (!path)
         return std::nullopt;
@@ -155,9 +155,9 @@ std::optional<std::string> NativeFileSystem::ReadOrThrow(std::string_view name) 
         FailToRead(std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         FailToRead("it is not a plain file");
-    if (static_cast<std::uintmax_t>(status.st_size) > LargestFile)
-        FailAsTooLarge();
-    return ReadAll(file, static_cast<std::size_t>(status.st_size));
+    if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        FailAsTooLarge(largest);
+    return ReadAll(file, static_cast<std::size_t>(status.st_size), largest);
 }
 
 std::vector<std::string> NativeFileSystem::List(std::string_view folder) const {

@@ -20,8 +20,9 @@ public:
     /// None when there is no such file, and also when it cannot be read.
     std::optional<std::string> Read(std::string_view name) const override;
     /// None when there is no such file. Throws `UnreadableFile` when there is one that cannot be read, and from then
-    /// on writes nothing over it: it may well be good, only out of reach for now.
-    std::optional<std::string> ReadSaved(std::string_view name);
+    /// on writes nothing over it: it may well be good, only out of reach for now. A file past `largest` bytes throws
+    /// `OversizedFile` before it is read.
+    std::optional<std::string> ReadSaved(std::string_view name, std::size_t largest = LargestFile);
     std::vector<std::string> List(std::string_view folder) const override;
     std::optional<std::int64_t> Revision(std::string_view name) const override;
 
@@ -38,7 +39,7 @@ public:
     const std::filesystem::path& GetRoot() const { return Root; }
 
 private:
-    std::optional<std::string> ReadOrThrow(std::string_view name) const;
+    std::optional<std::string> ReadOrThrow(std::string_view name, std::size_t largest) const;
     /// Tells the files apart as names do, since the folder may not be listed when the file cannot be read.
     static std::string KeyOf(std::string_view name);
 

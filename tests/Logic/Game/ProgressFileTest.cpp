@@ -3,6 +3,7 @@
 #include "Runtime/Files/FieldFile.h"
 #include "Runtime/Files/NativeFileSystem.h"
 #include "Support/HandBuiltProgress.h"
+#include "Support/PeakMemory.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,67 @@ TEST(ProgressFile, TheLargestValuesThatAGameReachesAreReadBack) {
     EXPECT_NE(race.GetCurrentTrackScore("999"), std::nullopt);
     EXPECT_EQ(data.SelectedCar, data.FindCar("KorvaneCar12"));
     EXPECT_EQ(data.SelectedCharacter, data.Characters[15]);
+}
+
+/// A career of `laps` laps, half on one track and half on another, and `finishes` finish times.
+void RaceACareer(GameData& data, int laps, int finishes) {
+    Mission& first = data.SingleRace.GetActiveRace();
+    Mission& second = data.TimeAttack.GetActiveRace();
+    for (int lap = 0; lap < laps; ++lap) {
+        const double seconds = 100 - lap * 1e-3; // Each a little quicker, as a player gets.
+        // As short as an entry can be in the file, to fill it as far as a count can claim.
+        (lap % 2 ? second : first).AddLapScore({.Score = seconds});
+    }
+    for (int finish = 0; finish < finishes; ++finish)
+        data.KnockOut.GetActiveRace().AddTrackScore({.Score = 300.0 + finish, .VisualScore = "5:00.000"}, "3");
+}
+
+TEST(ProgressFile, EveryLapOfTheLongestCareerIsReadBackAndOnlyAFileFarPastOneIsRefused) {
+    constexpr int Finishes = 1000;
+    constexpr int MostLaps = 50'000 - Finishes;
+    TestGame before;
+    RaceACareer(before.Data, MostLaps, Finishes);
+    before.Data.WriteGameSettings();
+    TestGame after({.Saves = before.Saves});
+    EXPECT_EQ(after.CountPrinted("damaged"), 0);
+    const std::vector<HighScore>& laps = after.Data.SingleRace.GetActiveRace().LapScores;
+    ASSERT_EQ(laps.size(), MostLaps / 2);
+    EXPECT_EQ(after.Data.TimeAttack.GetActiveRace().LapScores.size(), MostLaps / 2);
+    EXPECT_TRUE(std::ranges::is_sorted(laps, std::greater(), &HighScore::Score)) << "slowest first";
+    EXPECT_EQ(std::pair(laps.front().Score, laps.back().Score), std::pair(100.0, 100 - (MostLaps - 2) * 1e-3));
+    EXPECT_EQ(after.CountPrinted("Adding lap score"), MostLaps);
+    EXPECT_EQ(after.Data.KnockOut.GetActiveRace().GetTrackScores("3")->Scores.size(), Finishes);
+
+    RaceACareer(before.Data, 1, 0);
+    before.Data.WriteGameSettings();
+    TestGame refused({.Saves = before.Saves});
+    EXPECT_EQ(refused.CountPrinted("Progress.DAT is damaged (more than 50000 lap and finish times) and has been kept "
+                                   "as Progress.DAT.damaged"),
+              1);
+    EXPECT_TRUE(refused.Data.SingleRace.GetActiveRace().LapScores.empty());
+}
+
+TEST(ProgressFile, ACountPastWhatTheFileCanHoldIsRefusedBeforeAnyOfItIsRead) {
+    TestGame game;
+    const std::string fresh = Snapshot(game.Data);
+    // The first list of laps, at the end of the first race's standing, claims far more than the million that follow.
+    const std::string lapsOfTheFirstRace = HandBuiltProgress(3, {{"laps", 99'000'000}});
+    const std::size_t listAt = lapsOfTheFirstRace.find(std::string_view("\xc0\x9e\xe6\x05", 4));
+    ASSERT_NE(listAt, std::string::npos);
+    std::string bytes = lapsOfTheFirstRace.substr(0, listAt + 4);
+    // An empty name, ID 0, no vehicle, 60 s and no text.
+    const std::string lap = std::string(12, '\0') + std::string("\0\0\0\0\0\0\x4e\x40", 8) + std::string(4, '\0');
+    for (int entry = 0; entry < 1'000'000; ++entry)
+        bytes += lap;
+
+    bool read = true;
+    const std::size_t memory = Testing::PeakMemoryGrowth([&] { read = LoadFromMemory(game.Data, bytes); });
+    EXPECT_FALSE(read);
+    EXPECT_LT(memory, bytes.size() + (std::size_t{8} << 20)) << "beyond the reader's copy of the file";
+    EXPECT_TRUE(Snapshot(game.Data) == fresh);
+
+    Load(game, lapsOfTheFirstRace.substr(0, listAt) + std::string("\x40\x9c\0\0", 4) + lap);
+    EXPECT_EQ(game.CountPrinted("is damaged (impossible number of times)"), 1) << "40,000 laps claimed, one there";
 }
 
 TEST(ProgressFile, EveryVersionLoads) {

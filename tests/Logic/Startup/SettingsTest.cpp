@@ -3,6 +3,7 @@
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <span>
 
@@ -145,17 +146,63 @@ TEST(StartupSettings, SavedValuesReturnUnlessStartUpForcesThem) {
 }
 
 TEST(StartupSettings, SettingsThatCannotBeReadAreNotSavedOver) {
-    // Larger than any settings file can be; its owner may not read it is the same case for the game.
+    // The same case for the game as a file that its owner may not read.
     const Testing::TestSetup setup;
-    setup.Saves->Write("Config.cfg", "ShadowSize = \"7\"\n");
-    std::filesystem::resize_file(setup.Saves->Path / "Config.cfg", Runtime::NativeFileSystem::LargestFile + 1);
+    const auto path = setup.Saves->Path / "Config.cfg";
+    mkfifo(path.c_str(), 0600);
     {
         TestGame game(setup);
-        EXPECT_EQ(game.CountPrinted("Config.cfg cannot be read (it is larger than 64 MB)"), 1);
+        EXPECT_EQ(game.CountPrinted("Config.cfg cannot be read (it is not a plain file), so the settings will not be "
+                                    "saved over it"),
+                  1);
         EXPECT_EQ(game.Setting("ShadowSize"), "2048");
         EXPECT_FALSE(game.Host.Settings.ConfigSave());
     }
-    EXPECT_EQ(std::filesystem::file_size(setup.Saves->Path / "Config.cfg"), Runtime::NativeFileSystem::LargestFile + 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+/// Short settings, one a line, after the player's own, up to about `bytes`.
+std::string HostileSettings(std::size_t bytes) {
+    std::string contents = "AlreadyRun = \"1\"\nShadowSize = \"7\"\n";
+    for (int number = 0; contents.size() < bytes; ++number)
+        contents += "s" + std::to_string(number) + "=1\n";
+    return contents;
+}
+
+TEST(StartupSettings, AnOversizedSettingsFileIsKeptAsideAndThePlayersSettingsAreSavedAgain) {
+    const Testing::TestSetup setup;
+    const std::string hostile = HostileSettings(3 << 20);
+    setup.Saves->Write("Config.cfg", hostile);
+    {
+        TestGame game(setup);
+        EXPECT_EQ(game.CountPrinted("Config.cfg cannot be read (it is larger than 1 MB) and has been kept as "
+                                    "Config.cfg.damaged"),
+                  1);
+        EXPECT_EQ(game.Setting("s1"), "");
+        game.Host.Settings.Var("ShadowSize", 512);
+        EXPECT_TRUE(game.Host.Settings.ConfigSave());
+    }
+    EXPECT_TRUE(setup.Saves->Read("Config.cfg.damaged") == hostile);
+    const TestGame next(setup);
+    EXPECT_EQ(next.CountPrinted("cannot be read"), 0);
+    EXPECT_EQ(next.Setting("ShadowSize"), "512");
+}
+
+TEST(StartupSettings, TheGameNeverSavesSettingsThatItWouldRefuseToRead) {
+    // Read in whole, but its short lines take twice the room as the game writes them.
+    const Testing::TestSetup setup;
+    const std::string hostile = HostileSettings((1 << 20) - 64);
+    setup.Saves->Write("Config.cfg", hostile);
+    {
+        TestGame game(setup);
+        EXPECT_EQ(game.Setting("s1"), "1");
+        const std::string_view refusal = "Could not save Config.cfg (its settings would take more than 1 MB)";
+        const int startUpSaves = game.CountPrinted(refusal);
+        EXPECT_FALSE(game.Host.Settings.ConfigSave());
+        EXPECT_EQ(game.CountPrinted(refusal), startUpSaves + 1);
+    }
+    EXPECT_TRUE(setup.Saves->Read("Config.cfg") == hostile) << "the file that was read stays";
+    EXPECT_EQ(TestGame(setup).Setting("ShadowSize"), "7");
 }
 
 TEST(StartupSettings, EachTargetStartsWithoutAWarningWithItsOwnDeviceAndLogs) {

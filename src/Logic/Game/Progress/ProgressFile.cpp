@@ -1,13 +1,9 @@
 #include "Logic/Game/Progress/ProgressFile.h"
 
+#include "Host/DamagedFiles.h"
 #include "Logic/Game/Progress/ProgressPieces.h"
 
 namespace Korvane {
-namespace {
-
-constexpr const char* DamagedFileName = "Progress.DAT.damaged";
-
-} // namespace
 
 void ProgressFile::Write() {
     Data.Engine.Print("^3writing");
@@ -63,11 +59,7 @@ void ProgressFile::KeepDamaged(const std::string& fault) {
 }
 
 std::optional<std::string> ProgressFile::SetAside() {
-    FileService& files = Data.Engine.Host.Files;
-    std::string name = DamagedFileName;
-    for (int number = 2; files.Exists(name); ++number)
-        name = DamagedFileName + std::to_string(number);
-    return files.Rename(ProgressFileName, name) ? std::optional(name) : std::nullopt;
+    return SetAsideDamaged(Data.Engine.Host.Files, ProgressFileName);
 }
 
 } // namespace Korvane

@@ -36,6 +36,15 @@ int ProgressReader::ReadCount(std::string_view what, std::size_t limit) {
     return ReadInt(what, 0, static_cast<int>(limit));
 }
 
+int ProgressReader::ReadTimeCount(std::size_t entryBytes) {
+    const int count = ReadCount("number of times");
+    Require(static_cast<std::size_t>(count) <= Source.BytesLeft() / entryBytes, "number of times");
+    RecordedTimes += count;
+    if (RecordedTimes > MaxRecordedTimes)
+        throw DamagedProgress("more than " + std::to_string(MaxRecordedTimes) + " lap and finish times");
+    return count;
+}
+
 int ProgressReader::ReadIndex(std::string_view what, std::size_t size) {
     return ReadInt(what, 0, static_cast<int>(size) - 1);
 }

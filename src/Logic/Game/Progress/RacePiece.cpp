@@ -41,11 +41,14 @@ void WriteTimes(File& file, const std::vector<HighScore>& times, Precision preci
     }
 }
 
+/// The fewest bytes that an entry takes: three empty texts, the ID and the seconds.
+constexpr std::size_t SmallestEntry(Precision precision) {
+    return 4 * sizeof(std::int32_t) + (precision == Precision::Exact ? sizeof(double) : sizeof(std::int32_t));
+}
+
 std::vector<HighScore> ReadTimes(ProgressReader& file, Precision precision) {
-    // The list grows only by what the file really holds, whatever its count claims.
-    std::vector<HighScore> times;
-    for (int left = file.ReadCount("number of times"); left > 0; --left) {
-        HighScore& time = times.emplace_back();
+    std::vector<HighScore> times(static_cast<std::size_t>(file.ReadTimeCount(SmallestEntry(precision))));
+    for (HighScore& time : times) {
         time.Name = file.ReadString();
         time.ID = file.ReadInt();
         time.Car = file.ReadString();
