@@ -44,6 +44,35 @@ public:
     }
     void ToResults() { Run("wait 1\ntap QVK_RETURN\nuntil RaceResultScreen 2"); }
 
+    void RideParked(GameMode& mode, int opponents) {
+        RideOff(mode, opponents);
+        Park();
+    }
+    void RideSingleRace() { RideOff(Data.SingleRace, 3); }
+    void Pause() {
+        RideParked(Data.SingleRace, 3);
+        Run("tap QVK_ESCAPE");
+    }
+    void AskToAbort() {
+        Pause();
+        Run("wait 1\ntap QVK_DOWN\ntap QVK_RETURN");
+    }
+    void FinishSecond() {
+        RideParked(Data.SingleRace, 3);
+        FinishBehind({2});
+    }
+    void FinishTimeAttack() {
+        RideParked(Data.TimeAttack, 0);
+        FinishBehind({});
+    }
+    /// With a vehicle and then a race queued to be announced.
+    void FinishWithNotices() {
+        RideParked(Data.SingleRace, 3);
+        FinishBehind({});
+        Data.UnlockPopups = {Data.KorvaneCar.GetCar(1), &ActiveRace()};
+        Run("wait 1\ntap QVK_RETURN");
+    }
+
     /// A tournament of the first tier whose last race is run now, the human third.
     void RideLastTournamentRace() {
         Host.Layouts.ClearMenuStack();
@@ -54,8 +83,7 @@ public:
         FinishBehind({1, 2});
     }
     void WinKnockOut() {
-        RideOff(Data.KnockOut, 1);
-        Park();
+        RideParked(Data.KnockOut, 1);
         PutInOrder({0, 1});
         for (int pass = 0; pass < 4; ++pass)
             Events.HUD_Checkpoint(Rider(1).Car);
@@ -196,12 +224,23 @@ const Moments Extras[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Extras, ScreenReference, testing::ValuesIn(Extras), NameOf);
 
+/// The commands of a reach, then more.
+template <typename... Steps>
+std::function<void(ScreenGame&)> Then(void (ScreenGame::*reach)(), Steps... steps) {
+    return [=](ScreenGame& game) {
+        (game.*reach)();
+        (steps(game), ...);
+    };
+}
+
+void ToResults(ScreenGame& game) {
+    game.ToResults();
+}
+
 const Moments RaceOverlays[] = {
-    {"RaceIntro", [](ScreenGame& game) { game.Enter(game.Data.SingleRace, 3); }, {0, 10, 30, 90}},
+    {"RaceIntro", [](ScreenGame& game) { game.Enter(game.Data.SingleRace, 3); }},
     {"RaceIntroSmall", [](ScreenGame& game) { game.Enter(game.Data.SingleRace, 3); }, {90}, SmallScreen},
-    {"HudSingleRace",
-     [](ScreenGame& game) { game.RideOff(game.Data.SingleRace, 3); },
-     {0, 10, 30, 60, 90, 150, 180, 200, 240}},
+    {"HudSingleRace", &ScreenGame::RideSingleRace, {0, 10, 30, 60, 90, 150, 180, 200, 240}},
     {"HudTournamentRace",
      [](ScreenGame& game) {
          game.Host.Layouts.ClearMenuStack();
@@ -214,13 +253,12 @@ const Moments RaceOverlays[] = {
     {"HudOnScreenSteering",
      [](ScreenGame& game) {
          game.Data.ActiveControls = SteeringControls::OnScreenButtons;
-         game.RideOff(game.Data.SingleRace, 3);
+         game.RideSingleRace();
      },
      {240}},
     {"HudMessages",
      [](ScreenGame& game) {
-         game.RideOff(game.Data.KnockOut, 3);
-         game.Park();
+         game.RideParked(game.Data.KnockOut, 3);
          game.Run("wait 1");
          RaceHud& hud = *game.Human().HUD;
          hud.ShowCheckpoint();
@@ -232,149 +270,53 @@ const Moments RaceOverlays[] = {
      {0, 10, 31, 60, 121}},
     {"HudPhoto",
      [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
+         game.RideParked(game.Data.SingleRace, 3);
          game.Race().StartPhotoshootCam(game.Human(), false, "Smile");
      },
      {0, 30, 60, 63, 66, 75, 90, 105, 120, 150, 180, 210, 240, 300}},
-    {"FinishSingleRace",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.FinishBehind({2});
-     },
-     {0, 10, 30, 90}},
-    {"FinishSingleRaceSmall",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.FinishBehind({2});
-     },
-     {90},
-     SmallScreen},
-    {"FinishTournamentRace", [](ScreenGame& game) { game.RideLastTournamentRace(); }, {90}},
-    {"FinishKnockOut", [](ScreenGame& game) { game.WinKnockOut(); }, {90}},
-    {"FinishTimeAttack",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.TimeAttack, 0);
-         game.Park();
-         game.FinishBehind({});
-     },
-     {90}},
+    {"FinishSingleRace", &ScreenGame::FinishSecond},
+    {"FinishSingleRaceSmall", &ScreenGame::FinishSecond, {90}, SmallScreen},
+    {"FinishTournamentRace", &ScreenGame::RideLastTournamentRace, {90}},
+    {"FinishKnockOut", &ScreenGame::WinKnockOut, {90}},
+    {"FinishTimeAttack", &ScreenGame::FinishTimeAttack, {90}},
 };
 INSTANTIATE_TEST_SUITE_P(RaceOverlays, ScreenReference, testing::ValuesIn(RaceOverlays), NameOf);
 
 const Moments AfterRaces[] = {
     {"ResultsSingleRace",
      [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 7);
-         game.Park();
+         game.RideParked(game.Data.SingleRace, 7);
          game.FinishBehind({3, 1});
          game.ToResults();
      },
      {0, 10, 30, 60, 120}},
-    {"ResultsSingleRaceSmall",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.FinishBehind({});
-         game.ToResults();
-     },
-     {120},
-     SmallScreen},
-    {"ResultsTournamentRace",
-     [](ScreenGame& game) {
-         game.RideLastTournamentRace();
-         game.ToResults();
-     },
-     {120}},
-    {"ResultsKnockOut",
-     [](ScreenGame& game) {
-         game.WinKnockOut();
-         game.ToResults();
-     },
-     {120}},
-    {"ResultsTimeAttack",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.TimeAttack, 0);
-         game.Park();
-         game.FinishBehind({});
-         game.ToResults();
-     },
-     {120}},
+    {"ResultsSingleRaceSmall", Then(&ScreenGame::FinishSecond, ToResults), {120}, SmallScreen},
+    {"ResultsTournamentRace", Then(&ScreenGame::RideLastTournamentRace, ToResults), {120}},
+    {"ResultsKnockOut", Then(&ScreenGame::WinKnockOut, ToResults), {120}},
+    {"ResultsTimeAttack", Then(&ScreenGame::FinishTimeAttack, ToResults), {120}},
     {"TournamentCompletedAfterRace",
-     [](ScreenGame& game) {
-         game.RideLastTournamentRace();
-         game.ToResults();
-         game.Run("tap QVK_RETURN\nuntil TournamentCompleted 3");
-     },
+     Then(&ScreenGame::RideLastTournamentRace, ToResults, Commands("tap QVK_RETURN\nuntil TournamentCompleted 3")),
      {90}},
-    {"UnlockedVehicle",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.FinishBehind({});
-         game.Data.UnlockPopups = {game.Data.KorvaneCar.GetCar(1), &game.ActiveRace()};
-         game.Run("wait 1\ntap QVK_RETURN");
-     },
-     {0, 10, 30}},
-    {"UnlockedRace",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.FinishBehind({});
-         game.Data.UnlockPopups = {game.Data.KorvaneCar.GetCar(1), &game.ActiveRace()};
-         game.Run("wait 1\ntap QVK_RETURN\nwait 1\ntap QVK_RETURN");
-     },
-     {0, 10, 30, 60}},
+    {"UnlockedVehicle", &ScreenGame::FinishWithNotices, {0, 10, 30}},
+    {"UnlockedRace", Then(&ScreenGame::FinishWithNotices, Commands("wait 1\ntap QVK_RETURN")), {0, 10, 30, 60}},
 };
 INSTANTIATE_TEST_SUITE_P(AfterRaces, ScreenReference, testing::ValuesIn(AfterRaces), NameOf);
 
 const Moments PauseOverlays[] = {
-    {"InGameMenu",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.Run("tap QVK_ESCAPE");
-     },
-     {0, 10, 30, 90}},
-    {"InGameMenuSmall",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.Run("tap QVK_ESCAPE");
-     },
-     {90},
-     SmallScreen},
-    {"AbortDialog",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.Run("tap QVK_ESCAPE\nwait 1\ntap QVK_DOWN\ntap QVK_RETURN");
-     },
-     {0, 10, 30}},
-    {"AbortDialogSmall",
-     [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
-         game.Run("tap QVK_ESCAPE\nwait 1\ntap QVK_DOWN\ntap QVK_RETURN");
-     },
-     {30},
-     SmallScreen},
+    {"InGameMenu", &ScreenGame::Pause},
+    {"InGameMenuSmall", &ScreenGame::Pause, {90}, SmallScreen},
+    {"AbortDialog", &ScreenGame::AskToAbort, {0, 10, 30}},
+    {"AbortDialogSmall", &ScreenGame::AskToAbort, {30}, SmallScreen},
     {"HelpMenu",
      [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
+         game.RideParked(game.Data.SingleRace, 3);
          game.Race().ShowHelpMenu();
-     },
-     {0, 10, 30, 90}},
+     }},
     {"HitTutorialMenu",
      [](ScreenGame& game) {
-         game.RideOff(game.Data.SingleRace, 3);
-         game.Park();
+         game.RideParked(game.Data.SingleRace, 3);
          game.Race().ShowHitTut(game.Human());
-     },
-     {0, 10, 30, 90}},
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(PauseOverlays, ScreenReference, testing::ValuesIn(PauseOverlays), NameOf);
 
