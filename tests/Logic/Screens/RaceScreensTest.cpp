@@ -232,6 +232,18 @@ TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(RaceScreensTest, AClickOnTheFinishLeadsOnHalfASecondLater) {
+    StartSingleRace();
+    Finish();
+    PointAt({683, 400});
+    Run("hold QVK_MOUSE0");
+    int frames = 0;
+    for (; Screen() != "RaceResultScreen" && frames < TicksPerSecond; ++frames)
+        Frames(1);
+    EXPECT_NEAR(frames, TicksPerSecond / 2, 1);
+    Run("release QVK_MOUSE0");
+}
+
 TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     StartSingleRace();
     Finish();

@@ -99,28 +99,29 @@ TEST_F(TournamentScreensTest, TheOldScreenUnderTheDialogGoesOnWhenItsReloadedLay
     EXPECT_EQ(Screen(), "GameModeSelect");
 }
 
-TEST_F(TournamentScreensTest, TheEndScreenGivesEachPlaceItsAwardAndThirdPlaceTheSuffixOfTheRest) {
-    const auto say = [this](std::string_view part) {
-        return Engine.Translate("menu_tournament_endscreen_" + std::string(part));
-    };
-    const auto defeat = [&](std::string_view place, std::string_view suffix, std::string_view points) {
-        return say("defeat") + ' ' + std::string(place) + say(suffix) + ' ' + say("place") + ' ' + std::string(points) +
-               ' ' + say("points");
-    };
-    const std::tuple<int, int, std::string, std::string> cases[] = {
-        {1, 8, "Helmet_Gold.QVT", say("victory") + " 8 " + say("points")},
-        {2, 6, "Helmet_Silver.QVT", defeat("2", "nd", "6")},
-        {3, 4, "Helmet_Bronse.QVT", defeat("3", "th", "4")},
-        {4, 3, "Star_64.QVT", defeat("4", "th", "3")},
-        {8, 0, "Star_64.QVT", defeat("8", "th", "0")}};
+TEST(TournamentEnd, EachPlaceGetsItsAwardAndThirdPlaceTheSuffixOfThePlacesAfterIt) {
+    TestSetup setup;
+    // Texts that tell each part of the verdict apart, which the shipped ones need not.
+    setup.Saves->Write("Misc/English/Tournament.txt", R"(menu_tournament_endscreen_victory = "Won with"
+menu_tournament_endscreen_defeat = "Came"
+menu_tournament_endscreen_nd = "nd"
+menu_tournament_endscreen_th = "th"
+menu_tournament_endscreen_place = "with"
+menu_tournament_endscreen_points = "pts")");
+    TestGame game(setup);
+    const std::tuple<int, int, std::string, std::string> cases[] = {{1, 8, "Helmet_Gold.QVT", "Won with 8 pts"},
+                                                                    {2, 6, "Helmet_Silver.QVT", "Came 2nd with 6 pts"},
+                                                                    {3, 4, "Helmet_Bronse.QVT", "Came 3th with 4 pts"},
+                                                                    {4, 3, "Star_64.QVT", "Came 4th with 3 pts"},
+                                                                    {8, 0, "Star_64.QVT", "Came 8th with 0 pts"}};
     for (const auto& [place, points, picture, text] : cases) {
-        Run("open TournamentCompleted");
-        dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, points);
-        EXPECT_EQ(View("VictoryImage").Image, picture);
-        EXPECT_EQ(View("VictoryText").Text, text);
+        game.Run("open TournamentCompleted");
+        dynamic_cast<TournamentCompleted&>(*game.Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, points);
+        EXPECT_EQ(game.View("VictoryImage").Image, picture);
+        EXPECT_EQ(game.View("VictoryText").Text, text);
     }
-    Run("tap QVK_ESCAPE");
-    EXPECT_EQ(Screen(), "MainMenu");
+    game.Run("tap QVK_ESCAPE");
+    EXPECT_EQ(game.Screen(), "MainMenu");
 }
 
 TEST_F(TournamentScreensTest, TheGameCompletedPopupIsLeftOnlyByItsButton) {
