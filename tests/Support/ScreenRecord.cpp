@@ -87,19 +87,13 @@ std::string DescribeScreen(const Runtime::DrawList& items) {
 ScreenRecord::ScreenRecord(TestGame& game, std::string_view heading)
     : Game(game), Start(game.Host.GetTime()), Text("# " + std::string(heading) + '\n') {}
 
-void ScreenRecord::At(std::initializer_list<int> ticks) {
+void ScreenRecord::At(const std::vector<int>& ticks) {
     for (const int tick : ticks) {
         if (tick < GetTick())
             throw std::invalid_argument("the moment " + std::to_string(tick) + " has passed");
         Game.Frames(tick - GetTick());
         Text += "\n## tick " + std::to_string(tick) + '\n' + DescribeScreen(Game.Host.Layouts.GetDrawList());
     }
-}
-
-void ScreenRecord::Then(std::string_view commands, std::string_view heading) {
-    Game.Run(commands);
-    Start = Game.Host.GetTime();
-    Text += "\n# " + std::string(heading) + '\n';
 }
 
 int ScreenRecord::GetTick() const {

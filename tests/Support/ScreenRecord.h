@@ -3,7 +3,7 @@
 #include "Runtime/Layout/PlacedItem.h"
 #include "Support/TestGame.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace Korvane::Testing {
 
@@ -17,9 +17,7 @@ public:
     ScreenRecord(TestGame& game, std::string_view heading);
 
     /// Lets frames pass up to each tick, which must not lie behind the present one, and notes the screen there.
-    void At(std::initializer_list<int> ticks);
-    /// Carries out script commands and begins a new count of ticks, under its own heading.
-    void Then(std::string_view commands, std::string_view heading);
+    void At(const std::vector<int>& ticks);
 
     const std::string& GetText() const { return Text; }
 
@@ -27,7 +25,7 @@ private:
     int GetTick() const;
 
     TestGame& Game;
-    double Start;
+    const double Start;
     std::string Text;
 };
 

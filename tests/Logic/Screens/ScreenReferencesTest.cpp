@@ -131,8 +131,7 @@ TEST_P(ScreenReference, ShowsWhatItsReferenceHolds) {
     ScreenGame game(setup);
     moments.Reach(game);
     ScreenRecord record(game, moments.Name);
-    for (const int tick : moments.Ticks)
-        record.At({tick});
+    record.At(moments.Ticks);
     ExpectReference(moments.Name, record.GetText());
 }
 
