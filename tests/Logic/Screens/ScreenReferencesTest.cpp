@@ -89,11 +89,16 @@ public:
             Events.HUD_Checkpoint(Rider(1).Car);
         Run("until HUD_CutsceneFinished 6");
     }
+    /// A tournament of the tier with so many of its races run, and the human on so many points.
+    void SetUpTournament(CareerDifficulty tier, int racesRun, int humanPoints = 0) {
+        Data.StartCareer(tier);
+        Data.CurrentCareerRace = racesRun;
+        Data.Career_Players.back().Points = humanPoints;
+    }
     /// As the final race leaves it: the place and the points that the place brings.
     void OpenEndScreen(int place) {
         constexpr int PointsByPlace[] = {8, 6, 4, 3, 2, 1, 0, 0};
-        Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
-        Data.CurrentCareerRace = Data.CurrentCareerMaxRaceCount.value_or(0);
+        SetUpTournament(CAREERDIFFICULTY_ROOKIE, CareerRaceCounts[0]);
         Run("open TournamentOverview\nopen TournamentCompleted");
         dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get())
             .SetResultData(place, PointsByPlace[place - 1]);
@@ -181,25 +186,21 @@ const Moments Tournament[] = {
      FlyIn, SmallScreen},
     {"TournamentOverviewUnderWay",
      [](ScreenGame& game) {
-         game.Data.StartCareer(CAREERDIFFICULTY_DIRT);
-         game.Data.CurrentCareerRace = 2;
+         game.SetUpTournament(CAREERDIFFICULTY_DIRT, 2, 12);
          game.Data.Career_Players[2].Points = 14;
-         game.Data.Career_Players.back().Points = 12;
          game.Run("open MainMenu\ntap QVK_RETURN\ntap QVK_UP\ntap QVK_RETURN");
      },
      {90}},
     {"TournamentOverviewFinished",
      [](ScreenGame& game) {
-         game.Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
-         game.Data.CurrentCareerRace = 5;
+         game.SetUpTournament(CAREERDIFFICULTY_ROOKIE, 5);
          game.Data.Career_Players[4].Points = 31;
          game.Run("open GameModeSelect\ntap QVK_UP\ntap QVK_RETURN");
      },
      {90}},
     {"TournamentAbandonDialog",
      [](ScreenGame& game) {
-         game.Data.StartCareer(CAREERDIFFICULTY_ROOKIE);
-         game.Data.CurrentCareerRace = 2;
+         game.SetUpTournament(CAREERDIFFICULTY_ROOKIE, 2);
          game.Run("open TournamentOverview\nwait 2\ntap QVK_LEFT\ntap QVK_RETURN");
      },
      {0, 10, 30}},
