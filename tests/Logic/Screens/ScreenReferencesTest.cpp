@@ -65,6 +65,12 @@ public:
         RideParked(Data.TimeAttack, 0);
         FinishBehind({});
     }
+    /// Slower than the race's record of the lap.
+    void FinishTimeAttackSlower() {
+        RideParked(Data.TimeAttack, 0);
+        ActiveRace().AddTrackScore({.Name = "Ann", .Score = 50, .VisualScore = "0:50.000"}, "1");
+        FinishBehind({});
+    }
     /// With a vehicle and then a race queued to be announced.
     void FinishWithNotices() {
         RideParked(Data.SingleRace, 3);
@@ -82,11 +88,14 @@ public:
         Park();
         FinishBehind({1, 2});
     }
-    void WinKnockOut() {
+    void WinKnockOut() { DecideKnockOut({0, 1}); }
+    void LoseKnockOut() { DecideKnockOut({1, 0}); }
+    /// The riders in this order, and the leader's rounds over.
+    void DecideKnockOut(std::initializer_list<int> order) {
         RideParked(Data.KnockOut, 1);
-        PutInOrder({0, 1});
+        PutInOrder(order);
         for (int pass = 0; pass < 4; ++pass)
-            Events.HUD_Checkpoint(Rider(1).Car);
+            Events.HUD_Checkpoint(Rider(*order.begin()).Car);
         Run("until HUD_CutsceneFinished 6");
     }
     /// A tournament of the tier with so many of its races run, and the human on so many points.
@@ -278,7 +287,9 @@ const Moments RaceOverlays[] = {
     {"FinishSingleRaceSmall", &ScreenGame::FinishSecond, {90}, SmallScreen},
     {"FinishTournamentRace", &ScreenGame::RideLastTournamentRace, {90}},
     {"FinishKnockOut", &ScreenGame::WinKnockOut, {90}},
+    {"FinishKnockOutLost", &ScreenGame::LoseKnockOut, {90}},
     {"FinishTimeAttack", &ScreenGame::FinishTimeAttack, {90}},
+    {"FinishTimeAttackSlower", &ScreenGame::FinishTimeAttackSlower, {90}},
 };
 INSTANTIATE_TEST_SUITE_P(RaceOverlays, ScreenReference, testing::ValuesIn(RaceOverlays), NameOf);
 
