@@ -98,16 +98,23 @@ public:
             Events.HUD_Checkpoint(Rider(*order.begin()).Car);
         Run("until HUD_CutsceneFinished 6");
     }
-    /// A tournament of the tier with so many of its races run, and the human on so many points.
-    void SetUpTournament(CareerDifficulty tier, int racesRun, int humanPoints = 0) {
-        Data.StartCareer(tier);
-        Data.CurrentCareerRace = racesRun;
-        Data.Career_Players.back().Points = humanPoints;
+    /// A tournament of the tier with so many of its races run.
+    struct Tournament {
+        CareerDifficulty Tier;
+        int RacesRun = 0;
+        /// By the rider's place in `Career_Players`, where the human comes last.
+        std::vector<std::pair<int, int>> Points = {};
+    };
+    void SetUpTournament(const Tournament& tournament) {
+        Data.StartCareer(tournament.Tier);
+        Data.CurrentCareerRace = tournament.RacesRun;
+        for (const auto& [rider, points] : tournament.Points)
+            Data.Career_Players.at(rider).Points = points;
     }
     /// As the final race leaves it: the place and the points that the place brings.
     void OpenEndScreen(int place) {
         constexpr int PointsByPlace[] = {8, 6, 4, 3, 2, 1, 0, 0};
-        SetUpTournament(CAREERDIFFICULTY_ROOKIE, CareerRaceCounts[0]);
+        SetUpTournament({CAREERDIFFICULTY_ROOKIE, CareerRaceCounts[0]});
         Run("open TournamentOverview\nopen TournamentCompleted");
         dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get())
             .SetResultData(place, PointsByPlace[place - 1]);
@@ -132,6 +139,13 @@ const std::vector<int> FlyIn = {0, 10, 30, 90};
 
 std::function<void(ScreenGame&)> Commands(std::string_view commands) {
     return [commands](ScreenGame& game) { game.Run(commands); };
+}
+
+std::function<void(ScreenGame&)> InTournament(ScreenGame::Tournament tournament, std::string_view commands) {
+    return [tournament, commands](ScreenGame& game) {
+        game.SetUpTournament(tournament);
+        game.Run(commands);
+    };
 }
 
 const TestSetup SmallScreen{.Options = {.ScreenSize = Resolutions::IPhone}};
@@ -194,24 +208,14 @@ const Moments Tournament[] = {
     {"TournamentOverviewSmall", Commands("open TournamentSelect\ntap QVK_RETURN\nwait 1\ntap QVK_UP\ntap QVK_RETURN"),
      FlyIn, SmallScreen},
     {"TournamentOverviewUnderWay",
-     [](ScreenGame& game) {
-         game.SetUpTournament(CAREERDIFFICULTY_DIRT, 2, 12);
-         game.Data.Career_Players[2].Points = 14;
-         game.Run("open MainMenu\ntap QVK_RETURN\ntap QVK_UP\ntap QVK_RETURN");
-     },
+     InTournament({CAREERDIFFICULTY_DIRT, 2, {{2, 14}, {7, 12}}},
+                  "open MainMenu\ntap QVK_RETURN\ntap QVK_UP\ntap QVK_RETURN"),
      {90}},
     {"TournamentOverviewFinished",
-     [](ScreenGame& game) {
-         game.SetUpTournament(CAREERDIFFICULTY_ROOKIE, 5);
-         game.Data.Career_Players[4].Points = 31;
-         game.Run("open GameModeSelect\ntap QVK_UP\ntap QVK_RETURN");
-     },
+     InTournament({CAREERDIFFICULTY_ROOKIE, 5, {{4, 31}}}, "open GameModeSelect\ntap QVK_UP\ntap QVK_RETURN"),
      {90}},
     {"TournamentAbandonDialog",
-     [](ScreenGame& game) {
-         game.SetUpTournament(CAREERDIFFICULTY_ROOKIE, 2);
-         game.Run("open TournamentOverview\nwait 2\ntap QVK_LEFT\ntap QVK_RETURN");
-     },
+     InTournament({CAREERDIFFICULTY_ROOKIE, 2}, "open TournamentOverview\nwait 2\ntap QVK_LEFT\ntap QVK_RETURN"),
      {0, 10, 30}},
     {"TournamentCompletedFirst", [](ScreenGame& game) { game.OpenEndScreen(1); }},
     {"TournamentCompletedSecondSmall", [](ScreenGame& game) { game.OpenEndScreen(2); }, {90}, SmallScreen},

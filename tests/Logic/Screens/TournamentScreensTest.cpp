@@ -101,7 +101,7 @@ TEST_F(TournamentScreensTest, TheOldScreenUnderTheDialogGoesOnWhenItsReloadedLay
 
 TEST(TournamentEnd, EachPlaceGetsItsAwardAndThirdPlaceTheSuffixOfThePlacesAfterIt) {
     TestSetup setup;
-    // Texts that tell each part of the verdict apart, which the shipped ones need not.
+    // Texts that tell each piece of the verdict apart, which the shipped ones need not.
     setup.Saves->Write("Misc/English/Tournament.txt", R"(menu_tournament_endscreen_victory = "Won with"
 menu_tournament_endscreen_defeat = "Came"
 menu_tournament_endscreen_nd = "nd"
