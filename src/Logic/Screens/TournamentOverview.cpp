@@ -58,10 +58,8 @@ void TournamentOverview::AddStandings() {
     for (const CareerPlayer& rider : Data.Career_Players) {
         const int place = ScoreList.Count() + 1;
         const ItemRef column = EntryPanel(place <= RowsInFirstColumn ? "ScoreList" : "ScoreList2");
-        const auto& row = ScoreList.Add<MenuElements::TournamentPoint>(column, Templates::StandingsRow.Normal, place,
-                                                                       rider.Name, rider.Points);
-        if (rider.Human)
-            row.NameItem->SetColorImmediate(Colors::SelectedOrange);
+        ScoreList.Add<MenuElements::TournamentPoint>(column, Templates::StandingsRow.Normal, place, rider.Name,
+                                                     rider.Points);
     }
 
     const Point gap{-RowIndent, RowGap};

@@ -232,6 +232,18 @@ TEST_F(RaceScreensTest, ARestartDuringTheFinishPhotoBeginsUnpausedAndClean) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(RaceScreensTest, AClickOnTheFinishLeadsOnHalfASecondLater) {
+    StartSingleRace();
+    Finish();
+    PointAt({683, 400});
+    Run("hold QVK_MOUSE0");
+    int frames = 0;
+    for (; Screen() != "RaceResultScreen" && frames < TicksPerSecond; ++frames)
+        Frames(1);
+    EXPECT_NEAR(frames, TicksPerSecond / 2, 1);
+    Run("release QVK_MOUSE0");
+}
+
 TEST_F(RaceScreensTest, NoticesShowOneByOneAndTheResultsRestartOnce) {
     StartSingleRace();
     Finish();
@@ -362,7 +374,7 @@ TEST_F(RaceScreensTest, RidersWhoCrossTheLineInOneStepAreTimedWithinItInTheOrder
     EXPECT_TRUE(std::ranges::is_sorted(rows));
 }
 
-TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
+TEST_F(RaceScreensTest, ATournamentEndsOnThePlaceAndPointsOfItsLastRaceWhateverTheStandings) {
     LoadTournamentRace(CAREERDIFFICULTY_ROOKIE);
     Data.CurrentCareerMaxRaceCount = 1;
     Data.Career_Players.back().Points = 30;
@@ -376,8 +388,9 @@ TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
 
     Run("tap QVK_RETURN\nuntil TournamentCompleted 2");
     const auto& end = dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get());
-    EXPECT_EQ(end.PlayerEndPos, 1);
-    EXPECT_EQ(end.PlayerEndPoints, 34);
+    EXPECT_EQ(end.PlayerEndPos, 3);
+    EXPECT_EQ(end.PlayerEndPoints, 4);
+    EXPECT_EQ(View("VictoryImage").Image, "Helmet_Bronse.QVT");
 }
 
 } // namespace

@@ -99,21 +99,29 @@ TEST_F(TournamentScreensTest, TheOldScreenUnderTheDialogGoesOnWhenItsReloadedLay
     EXPECT_EQ(Screen(), "GameModeSelect");
 }
 
-TEST_F(TournamentScreensTest, TheEndScreenGivesEachPlaceItsAwardAndSuffix) {
-    const std::tuple<int, std::string, std::string> cases[] = {
-        {1, "Helmet_Gold", "Victory! You have won the tournament with 23 points."},
-        {2, "Helmet_Silver", "in 2nd place with 23 points."},
-        {3, "Helmet_Bronse", "in 3rd place with 23 points."},
-        {4, "Star_64", "in 4th place"},
-        {8, "Star_64", "in 8th place"}};
-    for (const auto& [place, picture, text] : cases) {
-        Run("open TournamentCompleted");
-        dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, 23);
-        EXPECT_THAT(View("VictoryImage").Image, HasSubstr(picture));
-        EXPECT_THAT(View("VictoryText").Text, HasSubstr(text));
+TEST(TournamentEnd, EachPlaceGetsItsAwardAndThirdPlaceTheSuffixOfThePlacesAfterIt) {
+    TestSetup setup;
+    // Texts that tell each piece of the verdict apart, which the shipped ones need not.
+    setup.Saves->Write("Misc/English/Tournament.txt", R"(menu_tournament_endscreen_victory = "Won with"
+menu_tournament_endscreen_defeat = "Came"
+menu_tournament_endscreen_nd = "nd"
+menu_tournament_endscreen_th = "th"
+menu_tournament_endscreen_place = "with"
+menu_tournament_endscreen_points = "pts")");
+    TestGame game(setup);
+    const std::tuple<int, int, std::string, std::string> cases[] = {{1, 8, "Helmet_Gold.QVT", "Won with 8 pts"},
+                                                                    {2, 6, "Helmet_Silver.QVT", "Came 2nd with 6 pts"},
+                                                                    {3, 4, "Helmet_Bronse.QVT", "Came 3th with 4 pts"},
+                                                                    {4, 3, "Star_64.QVT", "Came 4th with 3 pts"},
+                                                                    {8, 0, "Star_64.QVT", "Came 8th with 0 pts"}};
+    for (const auto& [place, points, picture, text] : cases) {
+        game.Run("open TournamentCompleted");
+        dynamic_cast<TournamentCompleted&>(*game.Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, points);
+        EXPECT_EQ(game.View("VictoryImage").Image, picture);
+        EXPECT_EQ(game.View("VictoryText").Text, text);
     }
-    Run("tap QVK_ESCAPE");
-    EXPECT_EQ(Screen(), "MainMenu");
+    game.Run("tap QVK_ESCAPE");
+    EXPECT_EQ(game.Screen(), "MainMenu");
 }
 
 TEST_F(TournamentScreensTest, TheGameCompletedPopupIsLeftOnlyByItsButton) {
