@@ -135,7 +135,7 @@ TEST(Tournament, EachTierRunsTheFirstOfTheElevenRacesInTheirOrder) {
         data.StartCareer(tier);
         EXPECT_EQ(data.CurrentCareerMaxRaceCount, raceCount);
         std::vector<std::string> run;
-        while (data.CurrentCareerRace < raceCount) {
+        for (int race = 0; race < raceCount; ++race) {
             const CareerRace& entry = data.ActivateCareerRace();
             EXPECT_EQ(std::pair(entry.LapCount, entry.AICount), std::pair(1, 7));
             run.push_back(data.SingleRace.GetActiveRace().Name);
