@@ -1,3 +1,4 @@
+#include "Runtime/Layout/PlacedItem.h"
 #include "Support/TestGame.h"
 
 #include <gmock/gmock.h>
@@ -75,6 +76,43 @@ TEST(Catalogue, HoldsTheTwelveVehiclesAndSixteenRidersInMenuOrder) {
         EXPECT_EQ(rider.Description, std::string(model) + "_description") << name;
         EXPECT_EQ(rider.SkinIndex, skin) << name;
         EXPECT_EQ(rider.SkinCount, 8) << name;
+    }
+}
+
+/// The lengths of the bars that the vehicle select shows now, top first.
+std::vector<float> StatBarLengths(const TestGame& game) {
+    std::vector<float> lengths;
+    for (const Runtime::PlacedItem& item : game.Host.Layouts.GetDrawList()) {
+        if (item.Node->Look.Name == "Slider")
+            lengths.push_back(item.Area.GetBounds().Width);
+    }
+    return lengths;
+}
+
+TEST(Catalogue, TheVehicleSelectShowsTopSpeedAccelerationSuspensionAndSteeringOutOfFive) {
+    // Speed, acceleration, suspension and handling, as the bars stand from the top.
+    constexpr std::pair<const char*, std::array<float, 4>> vehicles[] = {
+        {"KorvaneCar01", {3, 3, 5, 5}}, {"KorvaneCar02", {4, 3, 5, 3}}, {"KorvaneCar03", {3, 5, 2, 4}},
+        {"KorvaneCar04", {4, 3, 4, 3}}, {"KorvaneCar05", {3, 4, 5, 3}}, {"KorvaneCar06", {4, 3, 6, 3}},
+        {"KorvaneCar07", {3, 3, 5, 5}}, {"KorvaneCar08", {4, 3, 5, 3}}, {"KorvaneCar09", {3, 5, 2, 4}},
+        {"KorvaneCar10", {4, 3, 4, 3}}, {"KorvaneCar11", {3, 4, 5, 3}}, {"KorvaneCar12", {3, 4, 5, 3}},
+    };
+    TestGame game;
+    game.Data.ActiveGameMode = &game.Data.SingleRace;
+    std::vector<std::vector<float>> shown;
+    float full = 0;
+    for (const auto& [name, stats] : vehicles) {
+        game.Data.SelectedCar = game.Data.FindCar(name);
+        game.Run("open CarSelect\nwait 1");
+        ASSERT_TRUE(game.Shows(game.Engine.Translate(std::string(name) + "_Name"))) << name;
+        shown.push_back(StatBarLengths(game));
+        full = std::max(full, std::ranges::max(shown.back()));
+    }
+    for (std::size_t vehicle = 0; vehicle < std::size(vehicles); ++vehicle) {
+        const auto& [name, stats] = vehicles[vehicle];
+        ASSERT_EQ(shown[vehicle].size(), stats.size()) << name;
+        for (std::size_t bar = 0; bar < stats.size(); ++bar)
+            EXPECT_NEAR(shown[vehicle][bar], full * std::min(stats[bar], 5.0f) / 5, 0.01) << name << ", bar " << bar;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "Runtime/Files/FileName.h"
 #include "Support/Each.h"
 #include "Support/TestGame.h"
 
@@ -162,6 +163,18 @@ TEST_F(GameModes, UnlockAllCreditsEveryRaceOnceAndKeepsTheChoices) {
     EXPECT_EQ(Data.ActiveGameMode, nullptr);
     EXPECT_TRUE(Data.UnlockPopups.empty());
     EXPECT_EQ(Reload()->Data.SingleRace.GetWinCount(), 15);
+}
+
+TEST_F(GameModes, EveryRaceHasItsOwnMenuPicture) {
+    for (GameMode* mode : Data.GameModes) {
+        mode->LoadTextures();
+        for (const Mission& race : mode->ActiveChapter->Races) {
+            const std::string picture = "Menu\\Images\\Races\\" + race.Name + "_MenuImage.QVT";
+            ASSERT_TRUE(race.Texture) << race.Name;
+            EXPECT_EQ(race.Texture->Name, picture);
+            EXPECT_TRUE(Game.Host.Files.Exists(Runtime::WithExtension(picture, ".png"))) << picture;
+        }
+    }
 }
 
 TEST_F(GameModes, TheLoadingTipIsTheActiveModes) {

@@ -57,6 +57,28 @@ TEST(Rosters, RidersWearAnyOfTheirEightSkinsAndVehicleSkinOne) {
     EXPECT_EQ(skins, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST(Rosters, EachProfileRidesItsOwnVehicleAsItsOwnRider) {
+    // The vehicle and the rider's model, by roster position: the motorbikes, then the quads.
+    constexpr std::pair<const char*, const char*> profiles[] = {
+        {"KorvaneCar01", "Characters\\Player01"}, {"KorvaneCar02", "Characters\\Player01"},
+        {"KorvaneCar03", "Characters\\Player01"}, {"KorvaneCar04", "Characters\\Player01"},
+        {"KorvaneCar05", "Characters\\Player01"}, {"KorvaneCar06", "Characters\\Player01"},
+        {"KorvaneCar07", "Characters\\Player01"}, {"KorvaneCar08", "Characters\\Player01"},
+        {"KorvaneCar09", "Characters\\Player02"}, {"KorvaneCar10", "Characters\\Player03"},
+        {"KorvaneCar11", "Characters\\Player04"}, {"KorvaneCar12", "Characters\\Player05"},
+    };
+    TestGame game;
+    std::vector<OpponentEntry> entries = game.Data.FillAIPool(game.Data.SingleRace, game.Data.BikeAIPlayers);
+    std::ranges::move(game.Data.FillAIPool(game.Data.SingleRace, game.Data.QuadAIPlayers), std::back_inserter(entries));
+    ASSERT_EQ(entries.size(), std::size(profiles));
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const OpponentEntry& entry = entries[index];
+        const auto& [car, model] = profiles[index];
+        EXPECT_EQ(entry.Car + ' ' + entry.Character, std::string(car) + ' ' + model);
+        EXPECT_EQ(std::tuple(entry.Skin, entry.Difficulty, entry.ID), std::tuple(1, 0.9, int(index % 6) + 1));
+    }
+}
+
 TEST(Rosters, TheSeedDecidesTheDraw) {
     const auto draw = [](std::uint64_t seed) {
         TestGame game({.Options = {.Seed = seed}});
@@ -92,6 +114,29 @@ TEST(Tournament, ARookieTournamentScoresFiveRacesAndNoMore) {
     std::ranges::sort(data.Career_Players, TournamentPoints_Sort);
     EXPECT_THAT(Each(data.Career_Players, &CareerPlayer::ID), ElementsAre(8, 3, 5, 1, 7, 2, 4, 6));
     EXPECT_THAT(Each(data.Career_Players, &CareerPlayer::Points), ElementsAre(40, 30, 20, 15, 10, 5, 0, 0));
+}
+
+TEST(Tournament, EachTierRunsTheFirstOfTheElevenRacesInTheirOrder) {
+    constexpr const char* races[] = {"Race1-1", "Race2-3", "Race2-4", "Race1-4", "Race1-5", "Race2-1",
+                                     "Race1-7", "Race2-7", "Race1-9", "Race2-2", "Race2-5"};
+    const std::pair<CareerDifficulty, int> tiers[] = {{CAREERDIFFICULTY_ROOKIE, 5},
+                                                      {CAREERDIFFICULTY_DIRT, 7},
+                                                      {CAREERDIFFICULTY_MASTER, 9},
+                                                      {CAREERDIFFICULTY_LEGEND, 11}};
+    TestGame game;
+    GameData& data = game.Data;
+    for (const auto& [tier, raceCount] : tiers) {
+        data.StartCareer(tier);
+        EXPECT_EQ(data.CurrentCareerMaxRaceCount, raceCount);
+        std::vector<std::string> run;
+        for (int race = 0; race < raceCount; ++race) {
+            const CareerRace& entry = data.ActivateCareerRace();
+            EXPECT_EQ(std::pair(entry.LapCount, entry.AICount), std::pair(1, 7));
+            run.push_back(data.SingleRace.GetActiveRace().Name);
+            data.EndCareerRace(std::array{8});
+        }
+        EXPECT_THAT(run, testing::ElementsAreArray(races, raceCount)) << tier;
+    }
 }
 
 TEST(Tournament, EndingKeepsRidersAndTierAndStartingWithoutATierIsShort) {

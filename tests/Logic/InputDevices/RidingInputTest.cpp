@@ -52,6 +52,8 @@ TEST(RidingInput, KeysAndPressuresBecomeCommands) {
         {{{"QVK_ACCELEROMETER_RIGHT", 0.5f}, {"QVK_ACCELEROMETER_LEFT", 0.3f}}, 1, 0.2f, 1, 0},
         {{{"QVK_SCREENBUTTON_4", 1}, {"QVK_ACCELEROMETER_RIGHT", 1}}, 1, -1, 1, 0, false},
         {{{"QVK_DOWN", 1}}, 3, 0, 0.6f, 0.4375f},
+        {{{"QVK_SCREENBUTTON_1", 1}}, 1, 0, 0.6f, 0.25f},
+        {{{"QVK_XBOX0_B", 1}}, 1, 0, 0.6f, 0.25f},
         {{{"QVK_DOWN", 1}, {"QVK_RIGHT", 1}}, 1, 0.5f, 0.24f, 0.25f},
         {{{"QVK_DOWN", 1}, {"QVK_ACCELEROMETER_LEFT", 0.5f}}, 1, -0.5f, 0.3f, 0.25f},
     };
@@ -83,9 +85,9 @@ TEST(RidingInput, HelpOpensOnceAndEachPunchKeyPunchesOnceWhenAllowed) {
 
     int punches = 0;
     game.Actions.Punch = [&] { ++punches; };
-    game.Run("hold QVK_XBOX0_X\nhold QVK_SCREENBUTTON_5");
+    game.Run("hold QVK_XBOX0_X\nhold QVK_SCREENBUTTON_5\nhold QVK_XBOX0_RIGHT_SHOULDER");
     game.Step(2);
-    EXPECT_EQ(punches, 2);
+    EXPECT_EQ(punches, 3);
 }
 
 TEST(RidingInput, OtherTargetsHaveNoKeysOfTheirOwn) {

@@ -234,14 +234,35 @@ TEST(StartupSettings, TheVirtualScreenKeepsTheOutputsShape) {
     }
 }
 
-TEST(StartupSettings, OnlyTheSixPresetsCanBeChosenByName) {
+TEST(StartupSettings, EachOfTheSixPresetsWritesItsTenSettingsAndNoOtherNameChoosesOne) {
+    constexpr const char* names[] = {"VideoPreset", "PixelScale",    "AlphaScale",        "DynamicShadows",
+                                     "ShadowSize",  "ShadowQuality", "ReflectionQuality", "FoliageRange",
+                                     "Motionblur",  "FoliageQuality"};
+    // clang-format off
+    constexpr std::array<const char*, std::size(names)> presets[] = {
+        {"verylow",  "0.25", "0.25", "0", "512",  "0", "0", "500",  "0", "0"},
+        {"low",      "0.5",  "0.5",  "1", "512",  "0", "0", "1500", "0", "0"},
+        {"medium",   "1",    "0.5",  "1", "1024", "0", "0", "2000", "0", "0"},
+        {"high",     "1",    "0.5",  "1", "1024", "1", "0", "2500", "0", "0"},
+        {"veryhigh", "1",    "0.5",  "1", "2048", "1", "0", "2500", "1", "0"},
+        {"ultra",    "1.0",  "0.5",  "1", "2048", "1", "0", "2500", "1", "1"},
+    };
+    // clang-format on
     TestGame game;
+    for (const auto& preset : presets) {
+        SCOPED_TRACE(preset[0]);
+        for (const char* name : names)
+            game.Host.Settings.Var(name, "unset");
+        game.Host.Settings.Var("VideoPreset", preset[0]);
+        SetVideoOptions(game.Engine);
+        for (std::size_t setting = 0; setting < std::size(names); ++setting)
+            EXPECT_EQ(ToNumber(game.Setting(names[setting])).value_or(-1), ToNumber(preset[setting]).value_or(-1))
+                << names[setting];
+        EXPECT_EQ(game.Setting("VideoPreset"), preset[0]);
+    }
     game.Run("var VideoPreset normal");
     SetVideoOptions(game.Engine);
     EXPECT_EQ(game.Setting("ShadowSize"), "2048");
-    game.Run("var VideoPreset verylow");
-    SetVideoOptions(game.Engine);
-    ExpectSettings(game, {{"ShadowSize", "512"}, {"PixelScale", "0.25"}, {"FoliageQuality", "0"}});
 }
 
 TEST(StartupSettings, AMalformedLineIsSkippedAndAnyTextSurvivesASave) {
