@@ -182,6 +182,38 @@ TEST_F(Lan, BothSidesNoticeAPeerThatVanishes) {
     EXPECT_TRUE(Prints("Client:Disconnected") && Prints("Server:Disconnect 1"));
 }
 
+TEST_F(Lan, APeerOfItsOwnMeetsBothSidesOnPort1236InDecimalIds) {
+    // The ids of "Say" and "Echo", which a peer built elsewhere works out for itself.
+    const std::string say = "366185216 ", echo = "499037650 ";
+    std::optional<Runtime::Endpoint::Event> event;
+    const auto waitFor = [&](Runtime::Endpoint& peer, Runtime::Endpoint::EventKind kind) {
+        event.reset();
+        return Until(
+            [&] { return (event && event->Kind == kind) || ((event = peer.Poll(30s)) && event->Kind == kind); });
+    };
+
+    const auto caller = Runtime::Endpoint::Dial(Address, 1236);
+    ASSERT_TRUE(waitFor(*caller, Runtime::Endpoint::EventKind::Connected));
+    caller->Send(event->Peer, say + "from afar");
+    ASSERT_TRUE(waitFor(*caller, Runtime::Endpoint::EventKind::Packet));
+    EXPECT_EQ(event->Packet, echo + "from afar");
+    EXPECT_THAT(Heard, ElementsAre("from afar"));
+
+    const std::string elsewhere = PickLoopbackAddress();
+    const auto listener = Runtime::Endpoint::Listen(elsewhere, 1236);
+    Game.Host.Settings.Var("ServerAddress", elsewhere);
+    std::vector<std::string> echoes;
+    Guest.SetFunction("Echo", [&](std::string_view data) { echoes.emplace_back(data); });
+    Guest.Connect();
+    ASSERT_TRUE(waitFor(*listener, Runtime::Endpoint::EventKind::Connected));
+    Guest.Send("Say", "near");
+    ASSERT_TRUE(waitFor(*listener, Runtime::Endpoint::EventKind::Packet));
+    EXPECT_EQ(event->Packet, say + "near");
+    listener->Send(event->Peer, echo + "back");
+    EXPECT_TRUE(Until([&] { return listener->Poll(30s), !echoes.empty(); }));
+    EXPECT_THAT(echoes, ElementsAre("back"));
+}
+
 TEST_F(Lan, MalformedMessagesAreDropped) {
     const auto stranger = Runtime::Endpoint::Dial(Address, LanPort);
     const auto poll = [&] { return stranger->Poll(30s); };
