@@ -19,20 +19,23 @@ void OpenMainMenu(ScreenContext& context) {
     context.Open(Screens::MainMenu, &Screens::MainMenu);
 }
 
-void OpenEndOfTournament(ScreenContext& context) {
-    std::vector<CareerPlayer> standings = context.Data.Career_Players;
-    std::ranges::sort(standings, TournamentPoints_Sort);
+/// The human's row in the final race, counted from 1, and the points that race brought.
+struct FinalRace {
+    int Place = 0;
+    int Points = 0;
+};
+
+void OpenEndOfTournament(ScreenContext& context, FinalRace human) {
     const auto screen = std::make_shared<TournamentCompleted>(context, &Screens::TournamentOverview);
     context.MenuSystem.ActiveMenu = screen;
-    if (const auto human = std::ranges::find_if(standings, &CareerPlayer::Human); human != standings.end())
-        screen->SetResultData(static_cast<int>(human - standings.begin()) + 1, human->Points);
+    screen->SetResultData(human.Place, human.Points);
 }
 
-void GoOnWithTournament(ScreenContext& context) {
+void GoOnWithTournament(ScreenContext& context, FinalRace human) {
     if (context.Data.CurrentCareerRace < context.Data.CurrentCareerMaxRaceCount)
         context.Open(Screens::TournamentOverview, &Screens::MainMenu);
     else
-        OpenEndOfTournament(context);
+        OpenEndOfTournament(context, human);
 }
 
 class RaceResultScreen final : public FrameScreen {
@@ -49,6 +52,7 @@ private:
 
     NewItemList ScoreList{*this};
     bool Career = false;
+    FinalRace HumanInCareer;
 };
 
 RaceResultScreen::RaceResultScreen(ScreenContext& context, const ScreenClass* previous)
@@ -80,8 +84,10 @@ void RaceResultScreen::AddRows(const RiderList& riders) {
         auto& row = ScoreList.Add<MenuElements::ResultPlayer>(ScoreList.Panel, GetFile(Templates::ResultRow), result);
         if (!Career)
             row.NameItem->SetPos(NameBesideTime);
-        else if (rider->Human)
+        else if (rider->Human) {
+            HumanInCareer = {.Place = result.Place, .Points = rider->Points};
             Engine.Print(std::to_string(result.Place));
+        }
     }
     FlyInRows(0, PodiumRows, {}, PodiumStep);
     FlyInRows(PodiumRows, ScoreList.Count(), ColumnStart, 0);
@@ -128,7 +134,10 @@ void RaceResultScreen::Restart() {
 void RaceResultScreen::Leave() {
     Racing.CutsceneBars = nullptr;
     FadeToBlack([this] {
-        LeaveRace(Context, Career ? GoOnWithTournament : OpenMainMenu);
+        if (Career)
+            LeaveRace(Context, [human = HumanInCareer](ScreenContext& context) { GoOnWithTournament(context, human); });
+        else
+            LeaveRace(Context, OpenMainMenu);
         MenuSystem.LoadTextures();
     });
 }

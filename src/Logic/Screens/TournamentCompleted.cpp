@@ -10,11 +10,11 @@ struct Award {
     std::string_view PlaceSuffix;
 };
 
-/// By place; the last goes to everyone off the podium.
+/// By place; the last goes to everyone off the podium. Third place shares the suffix of those after it.
 constexpr Award Awards[] = {
     {"Helmet_Gold.QVT", ""},
     {"Helmet_Silver.QVT", "nd"},
-    {"Helmet_Bronse.QVT", "rd"},
+    {"Helmet_Bronse.QVT", "th"},
     {"Star_64.QVT", "th"},
 };
 

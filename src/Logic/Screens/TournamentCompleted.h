@@ -9,7 +9,7 @@ class TournamentCompleted final : public FrameScreen {
 public:
     TournamentCompleted(ScreenContext& context, const ScreenClass* previous);
 
-    /// The human's place in the final standings, counted from 1, and total points.
+    /// The human's place in the final race, counted from 1, and the points that race brought, whatever the standings.
     void SetResultData(int playerPos, int playerPoints);
 
     std::optional<int> PlayerEndPos;

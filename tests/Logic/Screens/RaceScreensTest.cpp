@@ -362,7 +362,7 @@ TEST_F(RaceScreensTest, RidersWhoCrossTheLineInOneStepAreTimedWithinItInTheOrder
     EXPECT_TRUE(std::ranges::is_sorted(rows));
 }
 
-TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
+TEST_F(RaceScreensTest, ATournamentEndsOnThePlaceAndPointsOfItsLastRaceWhateverTheStandings) {
     LoadTournamentRace(CAREERDIFFICULTY_ROOKIE);
     Data.CurrentCareerMaxRaceCount = 1;
     Data.Career_Players.back().Points = 30;
@@ -376,8 +376,9 @@ TEST_F(RaceScreensTest, ATournamentEndsByItsStandingsAndNotByItsLastRace) {
 
     Run("tap QVK_RETURN\nuntil TournamentCompleted 2");
     const auto& end = dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get());
-    EXPECT_EQ(end.PlayerEndPos, 1);
-    EXPECT_EQ(end.PlayerEndPoints, 34);
+    EXPECT_EQ(end.PlayerEndPos, 3);
+    EXPECT_EQ(end.PlayerEndPoints, 4);
+    EXPECT_EQ(View("VictoryImage").Image, "Helmet_Bronse.QVT");
 }
 
 } // namespace

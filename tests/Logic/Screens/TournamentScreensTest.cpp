@@ -99,18 +99,25 @@ TEST_F(TournamentScreensTest, TheOldScreenUnderTheDialogGoesOnWhenItsReloadedLay
     EXPECT_EQ(Screen(), "GameModeSelect");
 }
 
-TEST_F(TournamentScreensTest, TheEndScreenGivesEachPlaceItsAwardAndSuffix) {
-    const std::tuple<int, std::string, std::string> cases[] = {
-        {1, "Helmet_Gold", "Victory! You have won the tournament with 23 points."},
-        {2, "Helmet_Silver", "in 2nd place with 23 points."},
-        {3, "Helmet_Bronse", "in 3rd place with 23 points."},
-        {4, "Star_64", "in 4th place"},
-        {8, "Star_64", "in 8th place"}};
-    for (const auto& [place, picture, text] : cases) {
+TEST_F(TournamentScreensTest, TheEndScreenGivesEachPlaceItsAwardAndThirdPlaceTheSuffixOfTheRest) {
+    const auto say = [this](std::string_view part) {
+        return Engine.Translate("menu_tournament_endscreen_" + std::string(part));
+    };
+    const auto defeat = [&](std::string_view place, std::string_view suffix, std::string_view points) {
+        return say("defeat") + ' ' + std::string(place) + say(suffix) + ' ' + say("place") + ' ' + std::string(points) +
+               ' ' + say("points");
+    };
+    const std::tuple<int, int, std::string, std::string> cases[] = {
+        {1, 8, "Helmet_Gold.QVT", say("victory") + " 8 " + say("points")},
+        {2, 6, "Helmet_Silver.QVT", defeat("2", "nd", "6")},
+        {3, 4, "Helmet_Bronse.QVT", defeat("3", "th", "4")},
+        {4, 3, "Star_64.QVT", defeat("4", "th", "3")},
+        {8, 0, "Star_64.QVT", defeat("8", "th", "0")}};
+    for (const auto& [place, points, picture, text] : cases) {
         Run("open TournamentCompleted");
-        dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, 23);
-        EXPECT_THAT(View("VictoryImage").Image, HasSubstr(picture));
-        EXPECT_THAT(View("VictoryText").Text, HasSubstr(text));
+        dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get()).SetResultData(place, points);
+        EXPECT_EQ(View("VictoryImage").Image, picture);
+        EXPECT_EQ(View("VictoryText").Text, text);
     }
     Run("tap QVK_ESCAPE");
     EXPECT_EQ(Screen(), "MainMenu");
