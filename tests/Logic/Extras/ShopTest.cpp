@@ -37,10 +37,12 @@ protected:
 TEST(EmptyShop, ShowsNothingForSaleInAnyCategoryAndCanBeLeft) {
     TestGame game;
     game.Run("open Shop");
-    for (const char* label : {"Packages", "Bundles", "Vehicles", "Paint packs", "Riders"}) {
+    // The buy button starts offered, and only an item on the strip changes that.
+    for (const char* label : {"Packages", "Bundles", "Vehicles", "Paint packs", "Riders", "Buy"}) {
         game.Click(label);
         EXPECT_TRUE(game.Shows("Nothing for sale") && game.Shows("-.--")) << label;
-        EXPECT_FALSE(game.Shows("Info") || game.Shows("Buy")) << label;
+        EXPECT_FALSE(game.Shows("Info")) << label;
+        EXPECT_TRUE(game.Shows("Buy")) << label;
     }
     EXPECT_THAT(game.RawKeys(), testing::IsEmpty());
     game.Click("Back");
