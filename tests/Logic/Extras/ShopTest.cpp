@@ -179,6 +179,15 @@ TEST_F(CoinShop, ALayoutWithoutTheDialogStillSellsEachBundleOnce) {
     EXPECT_EQ(Described(), "About Bundle 2");
 }
 
+TEST_F(CoinShop, TheBuyButtonStandsHigherOverAStockedShelf) {
+    Open("packages");
+    const Rect bare = View("ProceedButton").Area;
+    Command("bundles");
+    const Rect stocked = View("ProceedButton").Area;
+    EXPECT_EQ(stocked.Left - bare.Left, 18);
+    EXPECT_EQ(stocked.Top - bare.Top, -48);
+}
+
 TEST_F(CoinShop, BackClosesTheDetailsBeforeItLeaves) {
     Open("bundles");
     Click("Info");

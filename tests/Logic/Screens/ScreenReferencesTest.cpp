@@ -258,6 +258,13 @@ const TestSetup Wii{.Target = Platform::Wii};
 const Moments WiiStartup[] = {
     {"StrapReminder", [](ScreenGame&) {}, {0, 60, 360, 660, 1230}, Wii},
     {"WiiNANDMenuCreating", Commands("open WiiNANDMenu"), {0}, Wii},
+    {"WiiNANDMenuNoBlocks",
+     [](ScreenGame& game) {
+         game.Host.NAND.Forced = {.Measure = FSError::INSUFFICIENT_SPACE};
+         game.Run("open WiiNANDMenu");
+     },
+     {0, 30},
+     Wii},
 };
 INSTANTIATE_TEST_SUITE_P(WiiStartup, ScreenReference, testing::ValuesIn(WiiStartup), NameOf);
 
