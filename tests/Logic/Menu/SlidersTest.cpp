@@ -50,6 +50,17 @@ TEST_F(SlidersTest, ABoundBarWritesItsSettingByKeyWheelAndDrag) {
     EXPECT_FLOAT_EQ(View(bar.SliderPanel).Area.Width, bar.SliderMaxWidth * 0.75f);
 }
 
+TEST_F(SlidersTest, ABarWithoutAGridStepsByOneTwentiethAndSnapsNothing) {
+    Run("var Level 0.33");
+    auto& bar = Add<MenuElements::MenuSlider>(Templates::Slider, "", "Level", SliderRange{.Precision = 0});
+    EXPECT_EQ(Setting("Level"), "0.33");
+    PointAt(Along(bar.Item, 0.1f));
+    Run("tap QVK_RIGHT");
+    EXPECT_EQ(Setting("Level"), "0.38");
+    Host.Layouts.ScrollPointer(240);
+    EXPECT_EQ(Setting("Level"), "0.28");
+}
+
 TEST_F(SlidersTest, TheOptionSliderKeepsItsSelectionAmongTheOptions) {
     ModeOption& opponents = Game.Data.SingleRace.Configuration->Opponents;
     auto& slider = Add<MenuElements::MenuSliderItem>(Templates::OptionSlider, "", opponents, Colors::DarkRed);
