@@ -37,10 +37,12 @@ protected:
 TEST(EmptyShop, ShowsNothingForSaleInAnyCategoryAndCanBeLeft) {
     TestGame game;
     game.Run("open Shop");
-    for (const char* label : {"Packages", "Bundles", "Vehicles", "Paint packs", "Riders"}) {
+    // The buy button starts offered, and only an item on the strip changes that.
+    for (const char* label : {"Packages", "Bundles", "Vehicles", "Paint packs", "Riders", "Buy"}) {
         game.Click(label);
         EXPECT_TRUE(game.Shows("Nothing for sale") && game.Shows("-.--")) << label;
-        EXPECT_FALSE(game.Shows("Info") || game.Shows("Buy")) << label;
+        EXPECT_FALSE(game.Shows("Info")) << label;
+        EXPECT_TRUE(game.Shows("Buy")) << label;
     }
     EXPECT_THAT(game.RawKeys(), testing::IsEmpty());
     game.Click("Back");
@@ -175,6 +177,15 @@ TEST_F(CoinShop, ALayoutWithoutTheDialogStillSellsEachBundleOnce) {
     Click("Buy");
     EXPECT_EQ(CountPrinted("No FadeScreen found"), 1);
     EXPECT_EQ(Described(), "About Bundle 2");
+}
+
+TEST_F(CoinShop, TheBuyButtonStandsHigherOverAStockedShelf) {
+    Open("packages");
+    const Rect bare = View("ProceedButton").Area;
+    Command("bundles");
+    const Rect stocked = View("ProceedButton").Area;
+    EXPECT_EQ(stocked.Left - bare.Left, 18);
+    EXPECT_EQ(stocked.Top - bare.Top, -48);
 }
 
 TEST_F(CoinShop, BackClosesTheDetailsBeforeItLeaves) {

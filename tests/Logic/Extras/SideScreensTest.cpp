@@ -164,6 +164,19 @@ TEST(Shells, DisabledEntriesAreSkippedAndThoseWithoutAScreenDoNothing) {
     EXPECT_EQ(game.CountPrinted("atvs"), 1);
 }
 
+TEST(Shells, TheUpgradesEntriesOnlyNameThemselvesOnTheConsole) {
+    const std::pair<const char*, const char*> entries[] = {{"Bikes", "bikes"},          {"Quads", "atvs"},
+                                                           {"Riders", "riders"},        {"Tracks", "tracks"},
+                                                           {"Free stuff", "freestuff"}, {"Buy", "buy"}};
+    TestGame game;
+    game.Run("open GameUpgrades");
+    for (const auto& [entry, word] : entries) {
+        game.Click(entry);
+        EXPECT_EQ(game.Log.back(), word) << entry;
+    }
+    EXPECT_EQ(game.Screen(), "GameUpgrades");
+}
+
 TEST(Shells, ShowNoTitleOfTheirOwn) {
     const std::pair<std::string, std::string> titles[] = {
         {"StartGame", "Start game"}, {"MultiPlayer", "Multiplayer"}, {"ServerList", "Servers"}, {"Lobby", "Lobby"}};

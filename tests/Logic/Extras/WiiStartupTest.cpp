@@ -55,6 +55,17 @@ TEST_F(Wii, AnEarlyButtonIsKeptAndLoadsTheGameOnce) {
     EXPECT_EQ(Game.CountPrinted("ResetScript"), 2);
 }
 
+TEST(WiiReminder, EveryButtonOfEveryRemoteAndTheSpaceBarContinues) {
+    // One button of each kind, spread over the four remotes.
+    for (const char* key : {"QVK_WII0_LEFT", "QVK_WII1_RIGHT", "QVK_WII2_DOWN", "QVK_WII3_UP", "QVK_WII0_A",
+                            "QVK_WII1_B", "QVK_WII2_PLUS", "QVK_WII3_MINUS", "QVK_WII0_1", "QVK_WII3_2", "QVK_SPACE"}) {
+        TestGame game({.Target = Platform::Wii});
+        game.Run("wait 1.6\ntap " + std::string(key) + "\nwait 0.3");
+        const ItemRef fade = game.Host.Layouts.FindItem("FadeScreen");
+        EXPECT_GT(game.Host.Layouts.Inspect(fade).Tint.A, 0.2f) << key << " begins no fade to black";
+    }
+}
+
 TEST(WiiQuickStart, TheReminderGivesWayToTheTestRace) {
     TestGame game({.Target = Platform::Wii, .QuickStart = "Race1-1"});
     game.Run("tap QVK_SPACE\nwait 2.5");

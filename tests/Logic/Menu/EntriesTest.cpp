@@ -123,6 +123,29 @@ TEST_F(EntriesTest, RowsShowHelmetsOnlyWhileTheyAreLoaded) {
     EXPECT_FALSE(List().Next());
 }
 
+TEST_F(EntriesTest, TheMenusShowTheirOwnPicturesForHelmetsAndTiers) {
+    using MenuElements::ResultPlayer;
+    using MenuElements::RiderResult;
+    const std::string_view helmets[] = {"Helmet_Gold", "Helmet_Silver", "Helmet_Bronse"};
+    for (int place = 1; place <= 3; ++place) {
+        auto& row = Add<ResultPlayer>(Templates::ResultRow, RiderResult{place, "Ann", ""});
+        EXPECT_EQ(ViewOf(row, "TrophyImage").Image, "Menu\\Images\\" + std::string(helmets[place - 1]) + ".QVT");
+    }
+
+    Run("open TournamentSelect");
+    std::vector<const ListEntry*> boxes;
+    for (const auto& entry : static_cast<FrameScreen&>(*Game.MenuSystem.ActiveMenu.Get()).Items.Items)
+        if (dynamic_cast<const MenuElements::Checkbox*>(entry.get()))
+            boxes.push_back(entry.get());
+    const std::string_view tiers[] = {"Rookie", "Dirt", "Master", "Legend"};
+    ASSERT_EQ(boxes.size(), std::size(tiers));
+    for (int tier = 0; tier < 4; ++tier) {
+        const std::string button = "Menu\\Images\\" + std::string(tiers[tier]) + "_Button";
+        EXPECT_EQ(ViewOf(*boxes[tier], "Background").Image, button + ".QVT");
+        EXPECT_EQ(ViewOf(*boxes[tier], "HoverImage").Image, button + "_Overlay.QVT");
+    }
+}
+
 TEST_F(EntriesTest, TheEntriesThatNoScreenUsesWorkOnTheirTemplates) {
     auto& label = Add<MenuMapsElements::Label>({"Support\\MapsLabel.qvMenu"}, "button_yes");
     auto& button = Add<MenuElements::Button>({"Support\\Button.qvMenu"}, "button_no");

@@ -30,17 +30,24 @@ TEST_F(SlidersTest, AValueBarGlidesToItsSnappedValueAndFadesWhenTooShortToDraw) 
 }
 
 TEST_F(SlidersTest, ABoundBarWritesItsSettingByKeyWheelAndDrag) {
-    Run("var Level 0.33\nvar Broken loud");
+    Run("var Level 0.33\nvar Free 0.33\nvar Broken loud");
     auto& bar = Add<MenuElements::MenuSlider>(Templates::Slider, "", "Level", SliderRange{.Precision = 0.05});
+    // Without a grid a step is one twentieth, and nothing is snapped.
+    auto& free = Add<MenuElements::MenuSlider>(Templates::Slider, "", "Free", SliderRange{.Precision = 0});
     Add<MenuElements::MenuSlider>(Templates::Slider, "", "Broken", SliderRange{});
-    EXPECT_EQ(Setting("Level"), "0.35");
     EXPECT_EQ(Setting("Broken"), "loud");
-
-    PointAt(Along(bar.Item, 0.1f));
-    Run("tap QVK_RIGHT");
-    EXPECT_EQ(Setting("Level"), "0.4");
-    Host.Layouts.ScrollPointer(240);
-    EXPECT_EQ(Setting("Level"), "0.3");
+    const struct {
+        MenuElements::MenuSlider& Bar;
+        std::string_view Name, Built, Stepped, Scrolled;
+    } bars[] = {{free, "Free", "0.33", "0.38", "0.28"}, {bar, "Level", "0.35", "0.4", "0.3"}};
+    for (const auto& [slider, name, built, stepped, scrolled] : bars) {
+        EXPECT_EQ(Setting(name), built);
+        PointAt(Along(slider.Item, 0.1f));
+        Run("tap QVK_RIGHT");
+        EXPECT_EQ(Setting(name), stepped);
+        Host.Layouts.ScrollPointer(240);
+        EXPECT_EQ(Setting(name), scrolled);
+    }
 
     // The wheel's glide is still under way when the drag begins.
     Drag(Along(bar.ClickableArea, 0.1f), Along(bar.ClickableArea, 0.75f));

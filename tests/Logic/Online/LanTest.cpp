@@ -88,8 +88,10 @@ protected:
             Game.Frames(1);
         return condition();
     }
-    [[nodiscard]] bool Prints(std::string_view text, int times = 1) {
-        return Until([&] { return Game.CountPrinted(text) == times; });
+    /// The console lines that are exactly this text.
+    int CountLines(std::string_view line) const { return std::ranges::count(Game.Log, line); }
+    [[nodiscard]] bool Prints(std::string_view line, int times = 1) {
+        return Until([&] { return CountLines(line) == times; });
     }
     [[nodiscard]] bool Connects(Client& client) {
         client.Connect();
@@ -108,8 +110,8 @@ TEST_F(Lan, ClientAndServerTalkPartAndMeetAgain) {
     Guest.SetFunction("Echo", [](std::string_view) { FAIL() << "this handler has been replaced"; });
     Guest.SetFunction("Echo", [&](std::string_view data) { echoes.emplace_back(data); });
     ASSERT_TRUE(Connects(Guest));
-    EXPECT_EQ(Game.CountPrinted("Created server"), 1);
-    EXPECT_EQ(Game.CountPrinted("Server:Connect 1"), 1);
+    EXPECT_EQ(CountLines("Created server"), 1);
+    EXPECT_EQ(CountLines("Server:Connect 1"), 1);
 
     const std::vector<std::string> said{"two words", "", "\0\xff"s, std::string(Runtime::LargestPayload, 'x')};
     Guest.Send("Say", std::string(Runtime::LargestPayload + 1, 'x'));
@@ -124,12 +126,12 @@ TEST_F(Lan, ClientAndServerTalkPartAndMeetAgain) {
     Guest.Send("Say", "goodbye");
     Guest.Disconnect();
     EXPECT_FALSE(Guest.IsConnected);
-    EXPECT_EQ(Game.CountPrinted("Client:Disconnected"), 0);
+    EXPECT_EQ(CountLines("Client:Disconnected"), 0);
     ASSERT_TRUE(Prints("Client:Disconnected") && Prints("Server:Disconnect 1"));
     EXPECT_EQ(Heard.back(), "goodbye");
 
     ASSERT_TRUE(Connects(Guest));
-    EXPECT_EQ(Game.CountPrinted("Client:Connected"), 2);
+    EXPECT_EQ(CountLines("Client:Connected"), 2);
     Host->Receive(first.Socket, std::to_string(Runtime::ToFunctionID("Say")), "from beyond");
     EXPECT_EQ(Game.Log.back(), "Invalid socket data received");
 }
@@ -146,7 +148,7 @@ TEST_F(Lan, AHandlerMayReconnectOrDestroyItsOwnClient) {
     client->Send("Say", "again");
     ASSERT_TRUE(Prints("Client:Connected", 2));
     EXPECT_TRUE(client->IsConnected);
-    EXPECT_EQ(Game.CountPrinted("Client:Disconnected"), 1);
+    EXPECT_EQ(CountLines("Client:Disconnected"), 1);
 
     client->Send("Say", "end");
     client->Send("Say", "end");
@@ -180,6 +182,38 @@ TEST_F(Lan, BothSidesNoticeAPeerThatVanishes) {
 
     Game.Host.Network.Patience = 100ms;
     EXPECT_TRUE(Prints("Client:Disconnected") && Prints("Server:Disconnect 1"));
+}
+
+TEST_F(Lan, APeerOfItsOwnMeetsBothSidesOnPort1236InDecimalIds) {
+    // The ids of "Say" and "Echo", which a peer built elsewhere works out for itself.
+    const std::string say = "366185216 ", echo = "499037650 ";
+    std::optional<Runtime::Endpoint::Event> event;
+    const auto waitFor = [&](Runtime::Endpoint& peer, Runtime::Endpoint::EventKind kind) {
+        event.reset();
+        return Until(
+            [&] { return (event && event->Kind == kind) || ((event = peer.Poll(30s)) && event->Kind == kind); });
+    };
+
+    const auto caller = Runtime::Endpoint::Dial(Address, 1236);
+    ASSERT_TRUE(waitFor(*caller, Runtime::Endpoint::EventKind::Connected));
+    caller->Send(event->Peer, say + "from afar");
+    ASSERT_TRUE(waitFor(*caller, Runtime::Endpoint::EventKind::Packet));
+    EXPECT_EQ(event->Packet, echo + "from afar");
+    EXPECT_THAT(Heard, ElementsAre("from afar"));
+
+    const std::string elsewhere = PickLoopbackAddress();
+    const auto listener = Runtime::Endpoint::Listen(elsewhere, 1236);
+    Game.Host.Settings.Var("ServerAddress", elsewhere);
+    std::vector<std::string> echoes;
+    Guest.SetFunction("Echo", [&](std::string_view data) { echoes.emplace_back(data); });
+    Guest.Connect();
+    ASSERT_TRUE(waitFor(*listener, Runtime::Endpoint::EventKind::Connected));
+    Guest.Send("Say", "near");
+    ASSERT_TRUE(waitFor(*listener, Runtime::Endpoint::EventKind::Packet));
+    EXPECT_EQ(event->Packet, say + "near");
+    listener->Send(event->Peer, echo + "back");
+    EXPECT_TRUE(Until([&] { return listener->Poll(30s), !echoes.empty(); }));
+    EXPECT_THAT(echoes, ElementsAre("back"));
 }
 
 TEST_F(Lan, MalformedMessagesAreDropped) {

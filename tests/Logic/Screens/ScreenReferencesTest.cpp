@@ -237,6 +237,50 @@ const Moments Extras[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Extras, ScreenReference, testing::ValuesIn(Extras), NameOf);
 
+/// Screens that no menu leads to.
+const Moments Options[] = {
+    {"OptionsMenu", Commands("open OptionsMenu")},
+    {"OptionsMenuSmall", Commands("open OptionsMenu"), {90}, SmallScreen},
+    {"AudioOptions", Commands("var FxVolume 0.25\nvar MusicVolume 1\nopen OptionsMenu\nwait 1\ntap QVK_RETURN")},
+    {"VideoOptions", Commands("open VideoOptions\nwait 1\ntap QVK_DOWN"), {0, 30}},
+};
+INSTANTIATE_TEST_SUITE_P(Options, ScreenReference, testing::ValuesIn(Options), NameOf);
+
+const Moments WaysOut[] = {
+    {"ExitPopup", Commands("open ExitPopup"), {0, 30}},
+    {"WebsiteMenu", Commands("open WebsiteMenu"), {0, 30}},
+    {"SubscribeMenuSmall", Commands("open SubscribeMenu"), {30}, SmallScreen},
+};
+INSTANTIATE_TEST_SUITE_P(WaysOut, ScreenReference, testing::ValuesIn(WaysOut), NameOf);
+
+const Moments Shells[] = {
+    {"StartGame", Commands("open StartGame")},
+    {"MultiPlayer", Commands("open MultiPlayer"), {0, 1, 10, 90}},
+    {"GameUpgrades", Commands("open GameUpgrades"), {1, 30, 90}},
+    {"Shop", Commands("open Shop"), {0, 30, 90}},
+    {"LobbyConnecting",
+     [](ScreenGame& game) {
+         game.Run("open MainMenu\nwait 2");
+         game.Host.Steam.AskToJoin(game.Host.Steam.CreateLobby(game.Host.Steam.AddFriend("Ada")));
+     },
+     {0, 30}},
+};
+INSTANTIATE_TEST_SUITE_P(Shells, ScreenReference, testing::ValuesIn(Shells), NameOf);
+
+const TestSetup Wii{.Target = Platform::Wii};
+const Moments WiiStartup[] = {
+    {"StrapReminder", [](ScreenGame&) {}, {0, 60, 360, 660, 1230}, Wii},
+    {"WiiNANDMenuCreating", Commands("open WiiNANDMenu"), {0}, Wii},
+    {"WiiNANDMenuNoBlocks",
+     [](ScreenGame& game) {
+         game.Host.NAND.Forced = {.Measure = FSError::INSUFFICIENT_SPACE};
+         game.Run("open WiiNANDMenu");
+     },
+     {0, 30},
+     Wii},
+};
+INSTANTIATE_TEST_SUITE_P(WiiStartup, ScreenReference, testing::ValuesIn(WiiStartup), NameOf);
+
 /// The commands of a reach, then more.
 template <typename... Steps>
 std::function<void(ScreenGame&)> Then(void (ScreenGame::*reach)(), Steps... steps) {

@@ -64,8 +64,9 @@ void Shop::Goto(const std::string& itemID) {
         Answer(itemID == "yes");
     else
         return;
-    const ShopItem* item = Strip.GetSelectedItem();
-    BuyButton.Offer(itemID != "buy" && item && !item->Locked);
+    // Only an item on the strip decides whether it can be bought.
+    if (const ShopItem* item = Strip.GetSelectedItem())
+        BuyButton.Offer(itemID != "buy" && !item->Locked);
 }
 
 void Shop::Run(const std::string& itemID) {
@@ -132,7 +133,6 @@ void Shop::FillShopItems(const ShopCategory& category) {
         Details.HideBackPanel();
     Details.ChangeCenterButton(showsPackage ? InfoButton::Info : InfoButton::None);
     BuyButton.Panel->SetPos(stocked ? BuyButtonPlace : Point{});
-    BuyButton.Offer(stocked && !Strip.GetSelectedItem()->Locked);
     Show(Child("Shop_NoItems"), !stocked);
     if (!stocked || category.HoldsPackages())
         State.Preview.UnloadGarage();
