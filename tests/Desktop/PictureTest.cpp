@@ -154,15 +154,19 @@ TEST_F(PictureTest, APicturePastTheBoundsOfDrawingTimeIsRefusedBeforeItIsDrawn) 
         return repeats;
     };
     const auto nested = [&](int depth) { return repeated("<g>", depth) + repeated("</g>", depth); };
+    const std::string circle = R"(<circle r="10" stroke-width="1" stroke-dasharray="3.14159265358979"/>)";
     const auto path = [&](int numbers) { return R"(<path d="M0 0)" + repeated(" 1", numbers - 2) + R"("/>)"; };
     // The first shape and the viewBox's four numbers are counted as well.
     const std::tuple<std::string, std::string, std::string_view> cases[] = {
-        {"Shapes", picture(repeated("<circle/>", 399)), ""},
-        {"MoreShapes", picture(repeated("<circle/>", 400)), "more than 400 shapes"},
-        {"Numbers", picture(path(4994)), ""},
-        {"MoreNumbers", picture(path(4995)), "more than 5000 numbers"},
-        {"Deep", picture(nested(15)), ""},
-        {"Deeper", picture(nested(16)), "nested more than 16 deep"},
+        {"Shapes", picture(repeated("<circle/>", 249)), ""},
+        {"MoreShapes", picture(repeated("<circle/>", 250)), "more than 250 shapes"},
+        {"Numbers", picture(path(3994)), ""},
+        {"MoreNumbers", picture(path(3995)), "more than 4000 numbers"},
+        {"Deep", picture(nested(16)), ""},
+        {"Deeper", picture(nested(17)), "nested more than 16 deep"},
+        // Each circle's outline of 20 pi is cut into 10 dashes of pi and gaps of pi.
+        {"Dashes", picture(repeated(circle, 99)), ""},
+        {"MoreDashes", picture(repeated(circle, 101)), "more than 1000 dashes"},
         {"Large", picture("<!--" + std::string((1 << 20) - picture("").size() - 7, '-') + "-->"), ""},
         {"Larger", picture("<!--" + std::string((1 << 20) - picture("").size() - 6, '-') + "-->"),
          "larger than 1024 KB"},

@@ -1,6 +1,8 @@
 #include "Desktop/Paint/SvgShapes.h"
 
+#include "Desktop/Paint/SvgDashes.h"
 #include "Host/HostError.h"
+#include "Host/Text.h"
 
 #include <pugixml.hpp>
 
@@ -11,11 +13,13 @@
 namespace Korvane::Desktop {
 namespace {
 
-/// Bounds past those of the game's own pictures, which hold up to 136 shapes, 2,662 numbers and 16 KB, nested 3 deep.
+/// Bounds past those of the game's own pictures, which hold up to 136 shapes, 2,662 numbers, 16 KB and 225 dashes, and
+/// nest shapes 3 deep.
 constexpr std::size_t LargestText = std::size_t{1} << 20;
-constexpr int MostShapes = 400;
-constexpr int MostNumbers = 5000;
+constexpr int MostShapes = 250;
+constexpr int MostNumbers = 4000;
 constexpr int DeepestNesting = 16;
+constexpr double MostDashes = 1000;
 
 constexpr std::string_view SvgSpace = "http://www.w3.org/2000/svg";
 constexpr std::string_view LinkSpace = "http://www.w3.org/1999/xlink";
@@ -52,22 +56,24 @@ public:
     void CopyAttributes(pugi::xml_node from, pugi::xml_node to) {
         std::unordered_set<std::string_view> names;
         for (const pugi::xml_attribute attribute : from.attributes()) {
-            if (!IsKept(attribute.name()))
+            const std::string_view name = attribute.name();
+            if (!IsKept(name))
                 continue;
-            if (!names.insert(attribute.name()).second)
+            if (!names.insert(name).second)
                 throw HostError("its <" + std::string(from.name()) + "> gives " + attribute.name() + " twice");
             if ((Numbers += CountNumbers(attribute.value())) > MostNumbers)
                 throw HostError("it holds more than " + std::to_string(MostNumbers) + " numbers");
-            to.append_attribute(attribute.name()) = attribute.value();
+            if (const auto value = KeptValue(from, name, attribute.value()))
+                to.append_attribute(attribute.name()) = value->c_str();
         }
     }
 
     void CopyChildren(pugi::xml_node from, pugi::xml_node to, int depth) {
-        if (depth > DeepestNesting)
-            throw HostError("its shapes are nested more than " + std::to_string(DeepestNesting) + " deep");
         for (const pugi::xml_node child : from.children()) {
             if (child.type() != pugi::node_element || !IsShape(child.name()))
                 continue;
+            if (depth > DeepestNesting)
+                throw HostError("its shapes are nested more than " + std::to_string(DeepestNesting) + " deep");
             if (++ShapeCount > MostShapes)
                 throw HostError("it holds more than " + std::to_string(MostShapes) + " shapes");
             pugi::xml_node copy = to.append_child(child.name());
@@ -77,6 +83,22 @@ public:
     }
 
 private:
+    /// None for an attribute that is left out.
+    std::optional<std::string> KeptValue(pugi::xml_node shape, std::string_view name, std::string_view value) {
+        if (name == "style")
+            return WithoutDashes(value);
+        // It would stretch the dash pattern over an outline of any length.
+        if (name == "pathLength")
+            return std::nullopt;
+        if (name != "stroke-dasharray")
+            return std::string(value);
+        const auto dashes = CountDashes(shape);
+        if (dashes && (Dashes += *dashes) > MostDashes)
+            throw HostError("its outlines are cut into more than " + ToText(MostDashes) + " dashes");
+        return dashes ? std::optional(std::string(value)) : std::nullopt;
+    }
+
+    double Dashes = 0;
     int ShapeCount = 0;
     int Numbers = 0;
 };
