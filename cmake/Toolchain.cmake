@@ -1,6 +1,7 @@
 # Compiler settings shared by every target, and the one way to declare a target.
 
 option(KORVANE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(KORVANE_FUZZ "Guide libFuzzer through all code, and build the harnesses of fuzz/; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -12,15 +13,22 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Designated initialisers leave fields at their defaults on purpose, and GCC 12 sees overlaps in every
 # std::string concatenation (its bug 105329). Fused multiply-adds would make races differ between machines.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> -ffp-contract=off)
 
 if(KORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     # UBSan's checks on every pointer nearly double the time to compile, and AddressSanitizer guards those accesses.
     add_compile_options(-fno-sanitize=null,alignment,vptr,pointer-overflow,object-size)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(KORVANE_FUZZ)
+    # Optimised a little, as a harness runs millions of inputs; assertions stay on. GCC 12's library calls a
+    # function in std::stable_sort that it marks as deprecated, which clang reports where the sort is called.
+    add_compile_options(-fsanitize=fuzzer-no-link -O1 -Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)
