@@ -210,6 +210,20 @@ TEST_F(PictureTest, OnlyThePicturesShapesAreDrawn) {
     EXPECT_EQ(FindColor(0xff0000).w, 0);
 }
 
+TEST_F(PictureTest, ADashPatternThatCannotBeCountedIsDrawnSolidAndAHalfClearShapeShowsHalf) {
+    // Dashes and gaps of half a unit would leave black at the middle of the first unit of each line.
+    Saves.Write("Art/Lines.svg", R"(<svg viewBox="0 0 4 3">
+        <line y1=".5" x2="4" y2=".5" stroke="#00f" stroke-dasharray=".5"/>
+        <line y1="1.5" x2="4" y2="1.5" stroke="#f00" style="stroke-dasharray:.5"/>
+        <rect y="2" width="4" height="1" fill="#fff" opacity=".5"/></svg>)");
+    Show(R"(<Image size="80 60" image="Lines.QVT"/>)");
+
+    EXPECT_EQ(Pixel(30, 20), 0x0000ff);
+    EXPECT_EQ(Pixel(30, 60), 0xff0000);
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(Pixel(30, 100) >> shift & 0xff, 0x80, 2) << shift;
+}
+
 TEST_F(PictureTest, EachAlignmentNamePutsTheTextAtItsPointOfTheBox) {
     // Each in a box of its own and in a colour of its own. No align is the same as "left".
     const std::tuple<std::optional<std::string>, float, float> alignments[] = {
