@@ -2,15 +2,19 @@
 
 #include "Host/Interface.h"
 
+#include <string>
 #include <string_view>
 
 namespace Korvane {
 
-/// Messages for developers, and their commands.
+/// Messages for developers, and their commands, and the few that the player should see.
 class ConsoleService : public Interface {
 public:
     /// Writes one line. "^" and a digit set the colour of what follows.
     virtual void Print(std::string_view text) = 0;
+    /// Writes a line that the player should see too, even without the console: why the game cannot do something
+    /// that it is asked to. Only on the console, in the warning colour, unless the host has a better place for it.
+    virtual void Warn(std::string_view text) { Print("^3" + std::string(text)); }
     virtual void MessageBox(std::string_view text, std::string_view caption) = 0;
     virtual void StackTrace() = 0;
 

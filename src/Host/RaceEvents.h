@@ -78,7 +78,8 @@ public:
 };
 
 /// What the host reports of a race, from inside its physics step. A rider's progress comes first, then its
-/// checkpoint, then the lap that the checkpoint completes.
+/// checkpoint, then the lap that the checkpoint completes. Of the riders' checkpoints in one step, the one passed
+/// first comes first.
 class RaceEvents : public StuntEvents {
 public:
     /// The active mission; null while there is none. The host asks anew before every call.
@@ -90,7 +91,8 @@ public:
     virtual bool HUD_Checkpoint(const VehicleRef& vehicle) = 0;
     /// The checkpoints add up over the laps. The offset is in seconds from now to when the rider crosses the line
     /// that the leader crossed last (never one past the finish that the human's last lap ended), negative once it
-    /// has; before the leader's first lap, behind the leader.
+    /// has; before the leader's first lap, behind the leader. In the step in which the rider crosses a line that may
+    /// still end its race, it is when the rider crossed that one.
     virtual void HUD_UpdateRaceData(RiderRecord* rider, int checkpoints, double distanceToNext, double timeOffset) = 0;
     virtual void HUD_StartWrongWay(const VehicleRef& vehicle) = 0;
     virtual void HUD_EndWrongWay(const VehicleRef& vehicle) = 0;

@@ -24,8 +24,8 @@ public:
     void RTFConsole(std::string_view fileName) override;
     void ExecuteCommand(std::string_view line) override { Commands.emplace_back(line); }
 
-    /// Prints something that the player should know of, and so writes it to standard error in any case.
-    void Warn(std::string_view text);
+    /// Also writes it to standard error, once.
+    void Warn(std::string_view text) override;
     /// The reader gets every later line, with its colour prefixes.
     void AddReader(Reader reader) { Readers.push_back(std::move(reader)); }
     /// The oldest command that has been entered and not yet taken.

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace Korvane::Testing {
 namespace {
@@ -50,6 +51,15 @@ TEST(Program, RunsWithOneWarningWhereItCannotSave) {
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Output, "two words\n");
     EXPECT_EQ(result.Errors, "korvane: cannot write to /dev/null/saves, so nothing will be saved\n");
+}
+
+TEST(Program, SaysOnceThatAProgressFileThatCannotBeReadIsLeftAsItIs) {
+    const TempFolder saves;
+    mkfifo((saves.Path / "Progress.DAT").c_str(), 0600);
+    const auto result = RunProgram(saves.Path, "", "quit");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Errors, "korvane: Progress.DAT cannot be read (it is not a plain file) and is left as it is, so "
+                             "the progress of this run will not be kept\n");
 }
 
 TEST(TypedCommands, FollowEachOtherAndSurviveMistakes) {

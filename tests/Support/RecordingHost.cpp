@@ -91,6 +91,7 @@ public:
     ConsoleRecorder(ConsoleService& real, std::vector<std::string>& calls) : Recorder(real, calls, "Console") {}
 
     void Print(std::string_view text) override { Real.Print(text); }
+    void Warn(std::string_view text) override { Real.Warn(text); }
     void MessageBox(std::string_view text, std::string_view caption) override {
         Note("MessageBox", {std::string(text), std::string(caption)});
         Real.MessageBox(text, caption);

@@ -98,6 +98,7 @@ bool TestWorld::HUD_Lap(RiderRecord* record) {
     auto& rider = static_cast<TestRider&>(*record);
     rider.Laps++;
     rider.Reports.push_back("lap");
+    LapsReported.push_back(&rider);
     return rider.Laps == rider.RaceLaps;
 }
 

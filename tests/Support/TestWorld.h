@@ -53,6 +53,8 @@ public:
     std::vector<std::string> Log;
     Runtime::RaceWorld World;
     std::deque<TestRider> Riders;
+    /// Whose laps were reported, in order.
+    std::vector<const TestRider*> LapsReported;
 
 private:
     TestRider& Add(VehicleRef vehicle, std::string_view placement);

@@ -39,8 +39,10 @@ struct RacePlayer final : RiderRecord {
 
     // As the host last reported them.
     int CheckCount = 0;
-    double CheckDist = 0;  ///< To the next checkpoint.
-    double TimeOffset = 0; ///< Behind the leader.
+    double CheckDist = 0; ///< To the next checkpoint.
+    /// Seconds from now to when it is at the line, negative once it has crossed: the race timer plus this is its
+    /// time there.
+    double TimeOffset = 0;
 
     /// An opponent's playback speed.
     double SpeedMult = 1;

@@ -9,7 +9,7 @@ namespace Korvane::Runtime {
 /// builds. Each step is counted before it is taken, so that a file is refused before it takes the time or the memory.
 class GrowthLimit {
 public:
-    /// `what` completes "more than `most`", as in "corners" or "lines with the includes".
+    /// `what` completes "more than `most`", as in "corners" or "lines in a model and its includes".
     constexpr GrowthLimit(std::size_t most, std::string_view what) : Most(most), What(what) {}
 
     /// Counts `amount` more. Throws `std::invalid_argument` when that passes the bound.

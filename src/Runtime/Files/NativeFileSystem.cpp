@@ -121,18 +121,16 @@ bool NativeFileSystem::Exists(std::string_view name) const {
 }
 
 std::optional<std::string> NativeFileSystem::Read(std::string_view name) const {
-    const auto path = Locate(name);
     try {
-        return path ? ReadOrThrow(*path) : std::nullopt;
+        return ReadOrThrow(name);
     } catch (const UnreadableFile&) {
         return std::nullopt;
     }
 }
 
 std::optional<std::string> NativeFileSystem::ReadSaved(std::string_view name) {
-    const auto path = Locate(name);
     try {
-        return path ? ReadOrThrow(*path) : std::nullopt;
+        return ReadOrThrow(name);
     } catch (const UnreadableFile&) {
         Kept.insert(KeyOf(name));
         throw;
@@ -143,8 +141,11 @@ std::string NativeFileSystem::KeyOf(std::string_view name) {
     return ToLower(CleanFileName(name).value_or(std::string(name)));
 }
 
-std::optional<std::string> NativeFileSystem::ReadOrThrow(const fs::path& path) const {
-    const Descriptor file(OpenToRead(path));
+std::optional<std::string> NativeFileSystem::ReadOrThrow(std::string_view name) const {
+    const auto path = Locate(name);
+    if (!path)
+        return std::nullopt;
+    const Descriptor file(OpenToRead(*path));
     if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
     if (!file.IsOpen())

@@ -38,7 +38,7 @@ public:
     const std::filesystem::path& GetRoot() const { return Root; }
 
 private:
-    std::optional<std::string> ReadOrThrow(const std::filesystem::path& path) const;
+    std::optional<std::string> ReadOrThrow(std::string_view name) const;
     /// Tells the files apart as names do, since the folder may not be listed when the file cannot be read.
     static std::string KeyOf(std::string_view name);
 

@@ -33,7 +33,7 @@ void InputRouter::SetKey(KeyCode key, float pressure) {
     else
         Pressed.erase(key);
     Apply(key);
-    for (const KeyCode standIn : Targets.GetStoodInFor(key))
+    for (const KeyCode standIn : StandInKeys.GetStoodInFor(key))
         Apply(standIn);
 }
 
@@ -42,8 +42,8 @@ void InputRouter::Apply(KeyCode key) {
         const auto pressed = Pressed.find(presser);
         return pressed == Pressed.end() ? 0 : pressed->second;
     };
-    float pressure = BareClickHeld && key == Targets.GetBareClick() ? 1 : getPressed(key);
-    for (const KeyCode presser : Targets.GetPressers(key))
+    float pressure = BareClickHeld && key == StandInKeys.GetBareClick() ? 1 : getPressed(key);
+    for (const KeyCode presser : StandInKeys.GetPressers(key))
         pressure = std::max(pressure, getPressed(presser));
 
     const auto edge = Keys.SetPressure(key, pressure);
@@ -60,7 +60,7 @@ void InputRouter::Apply(KeyCode key) {
     if (key == KeyNamed(ConsoleKey))
         return ToggleConsole();
     Game->GetInputEvents().KeyInput(key);
-    if (const auto tapped = Targets.GetTapped(key); tapped && !ConsoleOpen)
+    if (const auto tapped = StandInKeys.GetTapped(key); tapped && !ConsoleOpen)
         Tap(*tapped);
 }
 
@@ -109,7 +109,7 @@ void InputRouter::PressPointer(KeyEvent edge) {
         Layouts.ReleasePointer();
         BareClickHeld = false;
     }
-    if (const auto standIn = Targets.GetBareClick())
+    if (const auto standIn = StandInKeys.GetBareClick())
         Apply(*standIn);
 }
 

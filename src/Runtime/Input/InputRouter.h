@@ -15,7 +15,7 @@ class LayoutRuntime;
 /// buttons of its own, the desktop's keys and pointer press those too.
 class InputRouter final : public InputService {
 public:
-    InputRouter(LayoutRuntime& layouts, Platform target) : Layouts(layouts), Targets(target) {}
+    InputRouter(LayoutRuntime& layouts, Platform target) : Layouts(layouts), StandInKeys(target) {}
 
     void Attach(EntryPoints* game) { Game = game; }
 
@@ -37,7 +37,7 @@ public:
     // What the devices do.
     /// "QVK_MOUSE0" is the pointer's button and "QVK_GRAVE" opens and closes the console.
     void SetKey(KeyCode key, float pressure);
-    const StandIns& GetStandIns() const { return Targets; }
+    const StandIns& GetStandIns() const { return StandInKeys; }
     void TypeCharacter(char character);
     void MovePointer(Point position);
     void ScrollPointer(float wheel);
@@ -69,7 +69,7 @@ private:
 
     LayoutRuntime& Layouts;
     EntryPoints* Game = nullptr;
-    const StandIns Targets;
+    const StandIns StandInKeys;
     /// How hard the devices press each key themselves.
     std::map<KeyCode, float> Pressed;
     /// A click on a screen with nothing to click.

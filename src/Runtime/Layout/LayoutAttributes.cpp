@@ -8,8 +8,25 @@
 namespace Korvane::Runtime {
 namespace {
 
+/// Quotes the start of a long value only, since the console keeps each of its lines whole.
 [[noreturn]] void Refuse(std::string_view text, std::string_view expected) {
-    throw std::invalid_argument('"' + std::string(text) + "\" is not " + std::string(expected));
+    constexpr std::size_t MostQuoted = 60;
+    const std::string quoted =
+        text.size() > MostQuoted ? std::string(text.substr(0, MostQuoted)) + "..." : std::string(text);
+    throw std::invalid_argument('"' + quoted + "\" is not " + std::string(expected));
+}
+
+/// A colour of the theme or "#rrggbb".
+Color ParseOpaqueColor(std::string_view text, const Theme& theme) {
+    if (const auto named = theme.Colors.find(text); named != theme.Colors.end())
+        return named->second;
+
+    unsigned rgb = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
+        Refuse(text, "a colour");
+    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
+    return {channel(16), channel(8), channel(0)};
 }
 
 /// The text of an attribute, read as whatever the attribute takes.
@@ -187,17 +204,13 @@ Theme::Style ExpandStyles(std::string_view names, const Theme& theme, GrowthLimi
 }
 
 Color ParseColor(std::string_view text, const Theme& theme) {
-    if (const auto slash = text.rfind('/'); slash != text.npos)
-        return ParseColor(text.substr(0, slash), theme) * Color{.A = Value{text.substr(slash + 1), theme}.AsNumber()};
-    if (const auto named = theme.Colors.find(text); named != theme.Colors.end())
-        return named->second;
-
-    unsigned rgb = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end)
-        Refuse(text, "a colour");
-    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
-    return {channel(16), channel(8), channel(0)};
+    // Each opacity after a "/" multiplies those before it. A loop, since a value may hold any number of them.
+    float opacity = 1;
+    for (auto slash = text.rfind('/'); slash != text.npos; slash = text.rfind('/')) {
+        opacity *= Value{text.substr(slash + 1), theme}.AsNumber();
+        text = text.substr(0, slash);
+    }
+    return ParseOpaqueColor(text, theme) * Color{.A = opacity};
 }
 
 void ApplyAttribute(ItemTemplate& item, std::string_view name, std::string_view value, const Theme& theme) {

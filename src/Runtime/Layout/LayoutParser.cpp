@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace Korvane::Runtime {
 namespace {
@@ -71,13 +72,28 @@ private:
     pugi::xml_document Document;
 };
 
-/// A file while it is being read. That of a fragment knows the <Include> that asked for it.
+/// A file while it is being read. That of a fragment knows the file that included it, and what the <Include> holds
+/// for each slot.
 struct Reading {
     const SourceFile& File;
     std::map<std::string, std::string, std::less<>> Parameters;
-    pugi::xml_node Include;
+    std::map<std::string, std::vector<pugi::xml_node>, std::less<>> Contents;
     const Reading* Includer = nullptr;
 };
+
+/// The names of the slots anywhere in a fragment, found in one pass.
+std::set<std::string, std::less<>> SlotsOf(const SourceFile& fragment) {
+    struct Finder final : pugi::xml_tree_walker {
+        std::set<std::string, std::less<>> Names;
+        bool for_each(pugi::xml_node& node) override {
+            if (std::string_view(node.name()) == "Slot")
+                Names.emplace(node.attribute("name").value());
+            return true;
+        }
+    } finder;
+    fragment.Root().traverse(finder);
+    return std::move(finder.Names);
+}
 
 class Parser {
 public:
@@ -141,7 +157,7 @@ private:
 
     void AddFragment(ItemTemplate& parent, pugi::xml_node include, const Reading& includer) {
         const SourceFile file(Files, Expand(include.attribute("file").value(), includer), "Fragment", Bytes);
-        Reading reading{.File = file, .Include = include, .Includer = &includer};
+        Reading reading{.File = file, .Includer = &includer};
         for (const pugi::xml_attribute preset : file.Root().attributes())
             reading.Parameters[preset.name()] = preset.value();
         for (const pugi::xml_attribute argument : include.attributes()) {
@@ -151,24 +167,20 @@ private:
             else if (name != "file" && name != "slot")
                 throw std::invalid_argument(file.Path + " has no parameter \"" + name + '"');
         }
-        for (const pugi::xml_node content : include.children())
-            RequireSlot(file, content, includer);
+        const auto slots = SlotsOf(file);
+        for (const pugi::xml_node content : include.children()) {
+            const std::string slot = content.attribute("slot").value();
+            if (!slots.contains(slot))
+                includer.File.Fail(content, file.Path + " has no slot \"" + slot + '"');
+            reading.Contents[slot].push_back(content);
+        }
         for (const pugi::xml_node node : file.Root().children())
             AddNode(parent, node, reading);
     }
 
-    static void RequireSlot(const SourceFile& fragment, pugi::xml_node content, const Reading& includer) {
-        const std::string slot = content.attribute("slot").value();
-        const auto takesContent = [&](pugi::xml_node node) {
-            return std::string_view(node.name()) == "Slot" && node.attribute("name").value() == slot;
-        };
-        if (!fragment.Root().find_node(takesContent))
-            includer.File.Fail(content, fragment.Path + " has no slot \"" + slot + '"');
-    }
-
     void FillSlot(ItemTemplate& parent, std::string_view slot, const Reading& reading) {
-        for (const pugi::xml_node content : reading.Include.children())
-            if (content.attribute("slot").value() == slot)
+        if (const auto contents = reading.Contents.find(slot); contents != reading.Contents.end())
+            for (const pugi::xml_node content : contents->second)
                 AddNode(parent, content, *reading.Includer);
     }
 

@@ -18,25 +18,25 @@ LapTracker::LapTracker(const Track& track, Vector start, double time) : Circuit(
     MoveTo(start, time);
 }
 
-bool LapTracker::MoveTo(Vector point, double time) {
+std::optional<double> LapTracker::MoveTo(Vector point, double time) {
     const TrackPosition position = Circuit.Locate(point);
     Road = Circuit.SampleAt(position.Distance);
     FarOff = std::abs(position.Offset) > Road.HalfWidth + FarOffRoad;
 
     const float move = Circuit.DistanceBetween(GetNextGate().Distance - ToNext, position.Distance);
     const bool passed = ToNext > 0 && move >= ToNext && move < LongestMove && !FarOff;
-    const double shareBeforeGate = passed ? ToNext / move : 0;
+    const std::optional<double> passedAt = passed ? std::optional(std::lerp(Time, time, ToNext / move)) : std::nullopt;
     ToNext -= move;
     if (passed) {
         Checkpoints++;
         if (IsAtStartOfLap())
-            LineTime = std::lerp(Time, time, shareBeforeGate);
+            LineTime = passedAt;
         ToNext += static_cast<float>(DistanceOfGate(Checkpoints + 1) - DistanceOfGate(Checkpoints));
     }
     Time = time;
     if (!IsAstray())
         LastGoodPlace = GetNextGate().Distance - std::max(ToNext, RunUpToGate);
-    return passed;
+    return passedAt;
 }
 
 float LapTracker::GetDistanceToNext() const {

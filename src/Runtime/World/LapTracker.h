@@ -12,8 +12,9 @@ public:
     /// Near the line, on either side of it, at that race time. Crossing it from the grid is no checkpoint.
     LapTracker(const Track& track, Vector start, double time);
 
-    /// True when the move, which ends at that race time, passed the next gate.
-    bool MoveTo(Vector point, double time);
+    /// When the move, which ends at that race time, passed the next gate: the time at which it did, found within the
+    /// move. None when it passed no gate.
+    std::optional<double> MoveTo(Vector point, double time);
 
     int GetCheckpoints() const { return Checkpoints; }
     int GetLaps() const { return Checkpoints / static_cast<int>(Circuit.Gates.size()); }

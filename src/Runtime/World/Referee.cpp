@@ -52,17 +52,19 @@ void Referee::Step(RaceEvents& events) {
         return;
     RaceTime += StepTime;
 
-    for (auto& [vehicle, passedGate] : Field) {
+    for (auto& [vehicle, passedGateAt] : Field) {
         if (vehicle->Progress) {
-            passedGate = vehicle->Progress->MoveTo(vehicle->GetPos(), RaceTime);
+            passedGateAt = vehicle->Progress->MoveTo(vehicle->GetPos(), RaceTime);
         } else {
             vehicle->Progress.emplace(Circuit, vehicle->GetPos(), RaceTime);
             AnnounceNextGate(events, vehicle);
         }
     }
     ReportProgress(events);
-    for (const auto& [vehicle, passedGate] : Field) {
-        if (passedGate)
+    // The gates passed within this step, in the order in which they were.
+    std::ranges::stable_sort(Field, {}, &Entrant::PassedGateAt);
+    for (const auto& [vehicle, passedGateAt] : Field) {
+        if (passedGateAt)
             ReportGate(events, vehicle);
         if (!vehicle->IsGhost() && vehicle->Progress)
             WatchOver(events, vehicle);
@@ -93,13 +95,20 @@ void Referee::ReportProgress(RaceEvents& events) const {
     for (const Entrant& entrant : Field)
         if (const auto& progress = entrant.Vehicle->Progress)
             events.HUD_UpdateRaceData(FindRecord(events, entrant.Vehicle), progress->GetCheckpoints(),
-                                      progress->GetDistanceToNext(), GetTimeOffset(*progress, lead));
+                                      progress->GetDistanceToNext(), GetTimeOffset(entrant, lead));
 }
 
-double Referee::GetTimeOffset(const LapTracker& progress, const Lead& lead) const {
+bool Referee::Entrant::CrossedTheLine() const {
+    return PassedGateAt && Vehicle->Progress->IsAtStartOfLap();
+}
+
+double Referee::GetTimeOffset(const Entrant& entrant, const Lead& lead) const {
+    const LapTracker& progress = *entrant.Vehicle->Progress;
     if (lead.Laps == 0)
         return (lead.Covered - progress.GetCovered()) / lead.Pace;
-    if (progress.GetLaps() == lead.Laps)
+    // A line that the leader has ridden past may still end this rider's race, and so is timed as it is crossed, until
+    // the race's laps are known.
+    if (progress.GetLaps() == lead.Laps || (entrant.CrossedTheLine() && !RaceLaps))
         return *progress.GetLineTime() - RaceTime;
     return (progress.GetLineCovered(lead.Laps) - progress.GetCovered()) / lead.Pace;
 }

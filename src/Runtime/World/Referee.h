@@ -25,7 +25,10 @@ public:
 private:
     struct Entrant {
         std::shared_ptr<WorldVehicle> Vehicle;
-        bool PassedGate = false;
+        /// When it passed a gate in this step.
+        std::optional<double> PassedGateAt;
+
+        bool CrossedTheLine() const;
     };
 
     /// How long each kind of trouble has lasted, in seconds.
@@ -48,9 +51,10 @@ private:
     void ReportProgress(RaceEvents& events) const;
     void ReportGate(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
     /// Seconds from now to when the rider crosses the line that the leader crossed last, or the finish once the race's
-    /// laps are known: negative once it has, and timed within its step. Before the leader's first lap, the gap behind
-    /// the leader itself.
-    double GetTimeOffset(const LapTracker& progress, const Lead& lead) const;
+    /// laps are known: negative once it has, and timed within its step. In the step in which it crosses a line, when
+    /// that was, while it may still be a line that ends a race. Before the leader's first lap, the gap behind the
+    /// leader itself.
+    double GetTimeOffset(const Entrant& entrant, const Lead& lead) const;
     void WatchOver(RaceEvents& events, const std::shared_ptr<WorldVehicle>& vehicle);
 
     const Track& Circuit;

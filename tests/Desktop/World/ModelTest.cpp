@@ -76,10 +76,15 @@ TEST_F(ModelTest, AModelThatGrowsWithoutBoundIsAMistake) {
     std::string uses = "part Plank\nbox #ffffff  0 0 0  1 1 1  ring=64 row=64 mirror\npart Main\n";
     for (int line = 0; line < 12; line++)
         uses += "use Plank\n";
+    // Copies of nothing have no corners, but each took its time: 19,830 lines of them took a minute.
+    std::string empties = "part Empty\npart Main\n";
+    for (int line = 0; line < 19'830; line++)
+        empties += "use Empty ring=64 row=64 step=1 mirror\n";
 
     const std::pair<std::string, std::string> cases[] = {
-        {"include Nest1.qvm", "included too often"},
-        {uses, "more than 2000000 corners"},
+        {"include Nest1.qvm", "Nest6.qvm:1: more than 20000 lines in a model and its includes"},
+        {uses, "Test.qvm:5: more than 250000 corners"},
+        {empties, "Test.qvm:6: more than 20000 shapes placed"},
     };
     for (const auto& [text, problem] : cases)
         EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<HostError>(testing::HasSubstr(problem))) << problem;
@@ -104,10 +109,12 @@ TEST_F(ModelTest, AShapeOrAnIncludeThatWouldPassABoundIsRefusedBeforeItIsBuilt) 
         includes += "include Long.qvm\n";
 
     const std::pair<std::string, std::string> cases[] = {
-        {"hull #ffffff " + Path(70'000, "0 0 ", " 1 1 ") + "sides=8", "Test.qvm:2: more than 2000000 corners"},
-        {"lathe #ffffff " + Path(100'000, "", " 1 ") + "sides=64", "Test.qvm:2: more than 2000000 corners"},
-        {"tube #ffffff " + Path(60'000, "0 0 ", " 1 ") + "sides=64 flat", "Test.qvm:2: more than 2000000 corners"},
-        {includes, "Long.qvm:1: more than 1000000 bytes with the includes"},
+        {"hull #ffffff " + Path(70'000, "0 0 ", " 1 1 ") + "sides=8", "Test.qvm:2: more than 250000 corners"},
+        {"lathe #ffffff " + Path(100'000, "", " 1 ") + "sides=64", "Test.qvm:2: more than 250000 corners"},
+        {"tube #ffffff " + Path(60'000, "0 0 ", " 1 ") + "sides=64 flat", "Test.qvm:2: more than 250000 corners"},
+        {includes, "Long.qvm:1: more than 1000000 bytes in a model and its includes"},
+        {"\n\n\nlathe #ffffff " + Path(150'000, "", " 1 "),
+         "Test.qvm:5: more than 1000000 bytes in a model and its includes"},
     };
     for (const auto& [text, problem] : cases) {
         Folder.Write("Test.qvm", "part Main\n" + text);
@@ -126,6 +133,16 @@ TEST_F(ModelTest, AShapeOrAnIncludeThatWouldPassABoundIsRefusedBeforeItIsBuilt) 
         EXPECT_LT(memory, MostMemory) << problem;
         EXPECT_LT(files.BytesRead(), MostRead) << problem;
     }
+}
+
+TEST_F(ModelTest, ATubeIsAllowedAQuarterOfAMillionCorners) {
+    // A smooth tube of 64 sides has 65 corners at each of its points and 64 at each end: 3,844 points come to 249,988.
+    // The tube of 31,000 points took 290 MB in a race when it was allowed.
+    EXPECT_GT(Build("tube #ffffff " + Path(3'844, "0 0 ", " 1 ") + "sides=64").Vertices.size(), 249'000U);
+    for (const int points : {3'845, 31'000})
+        EXPECT_THAT([&] { Build("tube #ffffff " + Path(points, "0 0 ", " 1 ") + "sides=64"); },
+                    testing::ThrowsMessage<HostError>(testing::HasSubstr("Test.qvm:2: more than 250000 corners")))
+            << points;
 }
 
 TEST(ShippedModelTest, EveryShippedModelIsWithinTheBoundsAtEachDetail) {

@@ -68,6 +68,28 @@ TEST(Options, TheVolumesAreThePlayersWhileTheWindowIsAway) {
     }
 }
 
+TEST(Options, EverySaveWhileTheWindowIsAwayKeepsThePlayersVolumes) {
+    const struct {
+        const char* Road;
+        const char* Before;
+        std::function<void(TestGame&)> Save;
+    } saves[] = {
+        {"the video options' own Back", "open VideoOptions",
+         [](TestGame& game) { dynamic_cast<VideoOptions&>(*game.Game.MenuSystem.ActiveMenu.Get()).Back(); }},
+        {"running the start-up again", "", [](TestGame& game) { game.Run("ScriptRefresh"); }},
+    };
+    for (const auto& [road, before, save] : saves) {
+        SCOPED_TRACE(road);
+        TestGame game;
+        game.Run(std::string("var FXVolume 0.45\nvar MusicVolume 0.7\n") + before);
+        game.Host.Input.SetFocus(false);
+        save(game);
+        const TestGame next({.Saves = game.Saves});
+        EXPECT_EQ(next.Setting("FXVolume") + ' ' + next.Setting("MusicVolume"), "0.45 0.7");
+        EXPECT_EQ(game.Setting("FXVolume") + ' ' + game.Setting("MusicVolume"), "0 0") << "still away";
+    }
+}
+
 TEST(Options, ADisplayModeIsAppliedOnceItHasStoodForFiveSeconds) {
     TestGame game;
     game.Run("open VideoOptions\nvar InternalVideoMode 800x600\nwait 3\nvar InternalVideoMode Desktop\nwait 4.9");

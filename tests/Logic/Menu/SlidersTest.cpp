@@ -165,7 +165,7 @@ TEST_F(SwitchTest, TheFirstOptionStandsLeftAndTheLabelOppositeTheBlockNamesTheCh
     for (const auto& [move, named, covered] : choices) {
         ASSERT_TRUE((Steering.*move)());
         Run("wait 1");
-        const Runtime::ItemView block = View(Steering.GetBlock());
+        const Runtime::ItemView block = View(Steering.Item->GetChild("SliderBlock"));
         EXPECT_TRUE(block.Area.Contains({getSide(covered), block.GetCentre().Y})) << named;
         EXPECT_FALSE(block.Area.Contains({getSide(named), block.GetCentre().Y})) << named;
         EXPECT_EQ(Host.Layouts.FindText(named)->Tint, Colors::FlashRed) << named;

@@ -1,4 +1,5 @@
 #include "Runtime/Files/MountedFiles.h"
+#include "Support/InterruptedOpens.h"
 #include "Support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +153,16 @@ TEST_F(FilesTest, ASavedFileThatCannotBeReadIsNeitherTakenForAMissingOneNorSaved
         std::filesystem::remove_all(Root.Path / "saves");
     }
     EXPECT_EQ(Files.CreateFile("Missing.DAT", FileMode::Read), nullptr);
+}
+
+TEST_F(FilesTest, AnOpenThatASignalInterruptsIsTriedAgain) {
+    Root.Write("data/Track.xml", "track");
+    ASSERT_TRUE(Save("Progress.DAT", "kept"));
+    Testing::InterruptOpens(3);
+    EXPECT_EQ(Files.All.Read("Track.xml"), "track");
+    Testing::InterruptOpens(3);
+    EXPECT_EQ(Load("progress.dat"), "kept");
+    EXPECT_TRUE(Save("Progress.DAT", "new")) << "not taken for a file that cannot be read";
 }
 
 TEST_F(FilesTest, TheDraftOfASaveIsAlwaysANewFile) {

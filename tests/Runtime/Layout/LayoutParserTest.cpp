@@ -101,6 +101,45 @@ TEST(LayoutParserTest, FilesThatWouldGrowPastABoundAreRefusedBeforeTheyGrow) {
     }
 }
 
+/// Parses "Screen.qvMenu" among the files given, each named without its ending.
+LayoutTemplate ParseAmong(const std::map<std::string, std::string>& texts) {
+    const Testing::TempFolder folder;
+    for (const auto& [name, text] : texts)
+        folder.Write("Menu/" + name + ".qvMenu", text);
+    const NativeFileSystem files(folder.Path);
+    return ParseLayout(files, ParseTheme(files), "Screen.qvMenu");
+}
+
+TEST(LayoutParserTest, AColourMayCarryAnyNumberOfOpacities) {
+    const std::string opaque = "#000000" + Repeated("/1", 100'000);
+    const LayoutTemplate layout =
+        ParseAmong({{"Theme", "<Theme><Color name='deep' value='" + opaque + "'/></Theme>"},
+                    {"Screen", "<Layout><Panel fill='" + opaque + "/0.5 deep/0.5/0.5'/></Layout>"}});
+    EXPECT_THAT(layout.Root.Children.at(0).Plate.Fill,
+                testing::ElementsAre(Color{0, 0, 0, 0.5F}, Color{0, 0, 0, 0.25F}));
+}
+
+TEST(LayoutParserTest, AValueItRefusesIsQuotedOnlyInPart) {
+    // The game's console keeps each line whole, so half a megabyte of colour must not become as long a message.
+    const std::string wrong(500'000, 'x');
+    EXPECT_THAT(
+        [&] {
+            ParseAmong({{"Screen", "<Layout><Panel fill='" + wrong + "'/></Layout>"}});
+        },
+        testing::ThrowsMessage<HostError>(
+            AllOf(HasSubstr("\"xxxxxxxxxx"), HasSubstr("...\" is not a colour"), testing::SizeIs(testing::Lt(200)))));
+}
+
+TEST(LayoutParserTest, TheItemsOfAnIncludeFindTheirSlotsAtOnce) {
+    // A megabyte in all. When each item looked through the whole fragment for its slot, this ran past the suite's
+    // time limit.
+    const std::map<std::string, std::string> files{
+        {"Screen", "<Layout><Include file='Fragments\\A.qvMenu'>" + Repeated("<a/>", 124'000) + "</Include></Layout>"},
+        {"Fragments/A", "<Fragment>" + Repeated("<a/>", 124'000) + "<Slot/></Fragment>"}};
+    EXPECT_THAT([&] { ParseAmong(files); },
+                testing::ThrowsMessage<HostError>(HasSubstr("Menu\\Fragments\\A.qvMenu, line 1: expected <Panel>")));
+}
+
 TEST(LayoutParserTest, EveryShippedLayoutIsWithinTheBounds) {
     const NativeFileSystem files(AssetFolder());
     const Theme theme = ParseTheme(files);

@@ -56,14 +56,14 @@ protected:
     };
 
     /// Carries the leader and those behind it along the middle of the road at one steady speed, each so many seconds
-    /// behind the leader, until the last of them has crossed the line. `watch` sees each step before it is taken.
+    /// behind the leader, until the last of them has ridden so many laps. `watch` sees each step before it is taken.
     RideEnd RideInFile(std::initializer_list<std::pair<const TestRider*, float>> behind,
-                       const std::function<void(int step)>& watch) {
+                       const std::function<void(int step)>& watch, int laps = 1) {
         const auto placeAt = [&](float distance) { return std::max(distance, StartOfRoad); };
         const auto& [last, lastGap] = *std::prev(behind.end());
         float led = StartOfRoad;
         int steps = 0;
-        for (; last->Laps == 0; ++steps) {
+        for (; last->Laps < laps; ++steps) {
             watch(steps);
             led += Speed * StepTime;
             Car.SetMatrix(Track().MatrixAt({led, 0}));
@@ -71,9 +71,58 @@ protected:
                 rider->Car->SetMatrix(Track().MatrixAt({placeAt(led - Speed * gap), 0}));
             World.Step();
         }
-        const float line = Track().Length + Track().Gates[0].Distance;
+        const float line = static_cast<float>(laps) * Track().Length + Track().Gates[0].Distance;
         const double now = steps * StepTime;
         return {.Now = now, .Crossed = now - (placeAt(led - Speed * lastGap) - line) / Speed};
+    }
+
+    /// Rides each rider at one steady speed, side by side, over the line that ends its first lap so many seconds into
+    /// one step, and gives that step.
+    int RideOverTheLineWithin(std::initializer_list<std::pair<const TestRider*, float>> crossings) {
+        const float line = Track().Length + Track().Gates[0].Distance;
+        const int lastStep = static_cast<int>(std::ceil((line - StartOfRoad) / (Speed * StepTime))) + 1;
+        for (int step = 1; step <= lastStep; ++step) {
+            float aside = -40;
+            for (const auto& [rider, crossesAt] : crossings) {
+                const double ahead = (step - lastStep + 1) * StepTime - crossesAt;
+                const auto distance = static_cast<float>(line + Speed * ahead);
+                rider->Car->SetMatrix(Track().MatrixAt({std::max(distance, StartOfRoad), aside}));
+                aside += 80;
+            }
+            World.Step();
+        }
+        return lastStep;
+    }
+
+    /// When the follower is due at the line that ends its race, as its offset says, and when it crosses it.
+    struct FollowerDue {
+        double At = 0;
+        double Crossed = 0;
+        int SinceFinish = 0; ///< Steps from the human's finish to the one that `pick` chose.
+    };
+
+    /// Rides a race of so many laps: the human so many seconds behind the leader, and a follower a lap and three
+    /// seconds behind the leader, until the follower has finished. Its offset is taken in the first step after the
+    /// human's finish that `pick` chooses.
+    FollowerDue
+    FollowAfterTheHumansFinish(int raceLaps, float humanGap,
+                               const std::function<bool(const TestRider& follower, int sinceFinish)>& pick) {
+        TestRider& human = AddRider("KorvaneCar04");
+        human.RaceLaps = raceLaps;
+        const TestRider& follower = AddRider("KorvaneCar07");
+        std::optional<int> finished;
+        std::optional<FollowerDue> due;
+        const auto watch = [&](int step) {
+            if (!finished && human.Laps == raceLaps)
+                finished = step;
+            if (finished && !due && pick(follower, step - *finished))
+                due = {.At = step * StepTime + follower.TimeOffset, .SinceFinish = step - *finished};
+        };
+        const RideEnd end = RideInFile({{&human, humanGap}, {&follower, Track().Length / Speed + 3}}, watch, raceLaps);
+        EXPECT_TRUE(due) << "no step was picked after the human's finish";
+        FollowerDue picked = due.value_or(FollowerDue{});
+        picked.Crossed = end.Crossed;
+        return picked;
     }
 
     static constexpr float Speed = 600;
@@ -190,24 +239,38 @@ TEST_F(RefereeTest, ARiderIsDueAtTheLineWhenItsOffsetSaysThoughTheLeaderRidesOnP
     EXPECT_NEAR(follower.TimeOffset, end.Crossed - end.Now, 1e-4) << "timed within its step";
 }
 
-TEST_F(RefereeTest, OnceTheHumanHasFinishedARiderIsDueAtTheLineThatEndsItsRaceThoughTheLeaderLapsAgain) {
-    // One lap to ride. The leader rides it and a second, the human finishes a lap and a second behind the leader, and
-    // the follower two seconds behind the human.
-    TestRider& human = AddRider("KorvaneCar04");
-    human.RaceLaps = 1;
+TEST_F(RefereeTest, CrossingsWithinOneStepAreReportedInTheOrderThatTheyHappened) {
+    // Listed after the rider who crosses 12 ms into the step, and crossing 2 ms into it.
+    const TestRider& ahead = AddRider("KorvaneCar07");
+    RideOverTheLineWithin({{&Rider, 0.012F}, {&ahead, 0.002F}});
+    EXPECT_THAT(LapsReported, ElementsAre(&ahead, &Rider));
+    EXPECT_NEAR(ahead.TimeOffset, 0.002 - StepTime, 1e-4);
+    EXPECT_NEAR(Rider.TimeOffset, 0.012 - StepTime, 1e-4);
+}
+
+TEST_F(RefereeTest, ARiderIsTimedWithinItsStepAtALineThatTheLeaderHasRiddenPast) {
+    // A second behind a leader who has ridden a lap more, as a rider is who finishes after the leader has ridden on
+    // past the finish and over a further line, or one who has been lapped. Nobody's race is known to be over.
     const TestRider& follower = AddRider("KorvaneCar07");
-    const float lap = Track().Length / Speed;
-    std::optional<int> humanFinished;
-    std::optional<double> dueAt;
-    const RideEnd end = RideInFile({{&human, lap + 1}, {&follower, lap + 3}}, [&](int step) {
-        if (!humanFinished && human.Laps == 1)
-            humanFinished = step;
-        if (humanFinished && step == *humanFinished + 60)
-            dueAt = step * StepTime + follower.TimeOffset;
-    });
+    const RideEnd end = RideInFile({{&follower, Track().Length / Speed + 1}}, [](int) {});
     ASSERT_EQ(Rider.Laps, 2);
-    ASSERT_TRUE(dueAt);
-    EXPECT_NEAR(*dueAt, end.Crossed, 0.1);
+    EXPECT_NEAR(follower.TimeOffset, end.Crossed - end.Now, 1e-4);
+}
+
+TEST_F(RefereeTest, OnceTheHumanHasFinishedARiderIsDueAtTheLineThatEndsItsRaceThoughTheLeaderLapsAgain) {
+    // One lap to ride. The leader rides it and a second, and the human finishes a lap and a second behind the leader.
+    const FollowerDue due = FollowAfterTheHumansFinish(
+        1, Track().Length / Speed + 1, [](const TestRider&, int sinceFinish) { return sinceFinish == 60; });
+    ASSERT_EQ(Rider.Laps, 2);
+    EXPECT_NEAR(due.At, due.Crossed, 0.1);
+}
+
+TEST_F(RefereeTest, OnceTheHumanHasFinishedALappedRiderWhoCrossesALineIsDueAtTheLineThatEndsItsRace) {
+    // Two laps to ride. The human finishes a second behind the leader, before the follower crosses its first line.
+    const FollowerDue due =
+        FollowAfterTheHumansFinish(2, 1, [](const TestRider& follower, int) { return follower.Laps == 1; });
+    ASSERT_GT(due.SinceFinish, 0) << "it crossed after the human's finish";
+    EXPECT_NEAR(due.At, due.Crossed, 0.1);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "Runtime/World/Geometry.h"
 
 #include <charconv>
-#include <sstream>
 
 namespace Korvane::Desktop {
 namespace {
@@ -22,7 +21,9 @@ constexpr float MostCopies = 64;
 /// Of a model with its includes: a hundred times the game's largest, and far less than would exhaust the memory.
 constexpr std::size_t MostLines = 20'000;
 constexpr std::size_t MostBytes = 1'000'000;
-constexpr std::size_t MostCorners = 2'000'000;
+constexpr std::size_t MostPlacedShapes = 20'000;
+/// Twenty times the game's largest: a race with a vehicle of this many took 23 MB more than with a shipped one.
+constexpr std::size_t MostCorners = 250'000;
 
 Vector PointOf(const std::vector<float>& numbers, std::size_t first = 0) {
     return {numbers[first], numbers[first + 1], numbers[first + 2]};
@@ -73,13 +74,15 @@ public:
         const auto text = Files.Read(name);
         if (!text)
             throw HostError("The model " + name + " is missing");
-        std::istringstream lines(*text);
         int number = 1;
         try {
-            Bytes.Take(text->size());
-            for (std::string line; std::getline(lines, line); number++) {
+            // Each line is counted before it is read, so that the one that passes a bound is named.
+            for (std::string_view rest = *text; !rest.empty(); number++) {
+                const std::string_view line = rest.substr(0, rest.find('\n'));
+                rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+                Bytes.Take(line.size() + 1);
                 Lines.Take(1);
-                Obey(ModelLine(line), depth);
+                Obey(ModelLine(std::string(line)), depth);
             }
         } catch (const std::invalid_argument& problem) {
             throw HostError(name + ":" + std::to_string(number) + ": " + problem.what());
@@ -177,9 +180,13 @@ private:
             throw std::invalid_argument("a shape must belong to a part");
         const Matrix34 placement = ReadPlacement(line);
         const int spokes = CountOf(line, "ring", 1);
-        for (int copy = 0; copy < spokes * CountOf(line, "row", 1); copy++) {
+        const int rows = CountOf(line, "row", 1);
+        // Counted before any is placed, since a copy takes its time even when the shape has no corners.
+        Placed.Take(static_cast<std::size_t>(spokes * rows * (line.Has("mirror") ? 2 : 1)));
+        const Vector step = line.GetVector("step", VectorZero);
+        for (int copy = 0; copy < spokes * rows; copy++) {
             const float angle = 360 * Degree * static_cast<float>(copy) / static_cast<float>(spokes);
-            const Vector shift = line.GetVector("step", VectorZero) * static_cast<float>(copy / spokes);
+            const Vector shift = step * static_cast<float>(copy / spokes);
             const Matrix34 matrix = MatrixIdentity.Translate(shift).RotateLocal(VectorX, angle) * placement;
             Place(shape, matrix);
             if (line.Has("mirror"))
@@ -194,8 +201,9 @@ private:
 
     const FileSystem& Files;
     const ModelOptions& Options;
-    GrowthLimit Lines{MostLines, "lines with the includes; are files included too often?"};
-    GrowthLimit Bytes{MostBytes, "bytes with the includes; are files included too often?"};
+    GrowthLimit Lines{MostLines, "lines in a model and its includes"};
+    GrowthLimit Bytes{MostBytes, "bytes in a model and its includes"};
+    GrowthLimit Placed{MostPlacedShapes, "shapes placed; are parts used too often?"};
     GrowthLimit Corners{MostCorners, "corners"};
     std::map<std::string, std::string, std::less<>> Meanings; ///< What the skin lines have named.
     Mesh* Current = nullptr;

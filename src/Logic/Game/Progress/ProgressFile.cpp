@@ -40,8 +40,8 @@ void ProgressFile::Read() {
     } catch (const UnreadableFile& fault) {
         // It may well be good, so it stays where it is and the file service saves nothing over it.
         UnreadableFileKept = true;
-        Data.Engine.Print("^1" + std::string(ProgressFileName) + " cannot be read (" + fault.what() +
-                          ") and is left as it is, so the progress of this run will not be kept");
+        Data.Engine.Host.Console.Warn(std::string(ProgressFileName) + " cannot be read (" + fault.what() +
+                                      ") and is left as it is, so the progress of this run will not be kept");
     } catch (const DamagedProgress& damage) {
         KeepDamaged("is damaged (" + std::string(damage.what()) + ")");
     }

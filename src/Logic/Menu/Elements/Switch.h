@@ -34,8 +34,6 @@ public:
     bool Left(const Move& move);
     bool Right(const Move& move);
 
-    const ItemRef& GetBlock() const { return Slider; }
-
 private:
     void AddSlider();
     void SlideBlock();
