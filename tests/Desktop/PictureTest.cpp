@@ -201,13 +201,18 @@ TEST_F(PictureTest, OnlyThePicturesShapesAreDrawn) {
         R"(<image x="2" width="1" height="1" xlink:href="data:image/png;base64,)" +
             std::string(RedPixel) +
             R"("/><text x="3" y="1" font-size="1" fill="#f00">H</text>)"
-            R"(<clipPath id="c"><rect x="3" width="1" height="1" fill="#f00"/></clipPath></svg>)");
+            R"(<clipPath id="c"><rect x="3" width="1" height="1" fill="#f00"/></clipPath>)"
+            R"svg(<rect x="2" width="1" height="1" fill="#0f0" filter="opacity(0)"/>)svg"
+            R"svg(<rect x="3" width="1" height="1" fill="#ff0" style="filter:opacity(0)"/></svg>)svg");
     Show(R"(<Image size="80 20" image="Mixed.QVT"/>)");
 
     EXPECT_THAT(Log, testing::IsEmpty());
     const SDL_Rect blue = FindColor(0x0000ff);
     EXPECT_EQ(std::tuple(blue.x, blue.w, blue.h), std::tuple(40, 40, 40));
     EXPECT_EQ(FindColor(0xff0000).w, 0);
+    // Filters are left out, also those of a style.
+    EXPECT_EQ(FindColor(0x00ff00).x, 80);
+    EXPECT_EQ(FindColor(0xffff00).x, 120);
 }
 
 TEST_F(PictureTest, ADashPatternThatCannotBeCountedIsDrawnSolidAndAHalfClearShapeShowsHalf) {

@@ -36,17 +36,5 @@ TEST(SvgDashes, OnlyTheDashesOfAModestCircleOrEllipseAreCounted) {
     }
 }
 
-TEST(SvgDashes, AStyleLosesWhatCouldSetADashPatternOrItsOutline) {
-    const std::pair<std::string_view, std::optional<std::string_view>> styles[] = {
-        {"fill:red;stroke-dasharray:1", "fill:red;"},
-        {" STROKE-DASHARRAY : 1 ; r:99;stroke:blue;", "stroke:blue;"},
-        {"rx:1;ry:2;stroke-dashoffset:3", "stroke-dashoffset:3;"},
-        {"fill:red/**/;stroke-dasharray:1", std::nullopt},
-        {"stroke-d\\61sharray:1", std::nullopt},
-    };
-    for (const auto& [style, kept] : styles)
-        EXPECT_EQ(WithoutDashes(style), kept) << style;
-}
-
 } // namespace
 } // namespace Korvane::Desktop

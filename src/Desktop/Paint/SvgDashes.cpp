@@ -68,20 +68,4 @@ std::optional<double> CountDashes(pugi::xml_node shape) {
     return *pattern > 0 ? outline->Length / *pattern : 0;
 }
 
-std::optional<std::string> WithoutDashes(std::string_view style) {
-    if (style.find('\\') != style.npos || style.find("/*") != style.npos)
-        return std::nullopt;
-    constexpr std::string_view Dropped[] = {"stroke-dasharray", "r", "rx", "ry"};
-    std::string kept;
-    for (std::size_t start = 0; start <= style.size();) {
-        const std::size_t end = std::min(style.find(';', start), style.size());
-        const std::string_view declaration = style.substr(start, end - start);
-        const std::string property = ToLower(Trim(declaration.substr(0, declaration.find(':'))));
-        if (std::ranges::find(Dropped, property) == std::end(Dropped) && !Trim(declaration).empty())
-            kept.append(declaration).push_back(';');
-        start = end + 1;
-    }
-    return kept;
-}
-
 } // namespace Korvane::Desktop

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 // Drawing time grows with the number of dashes, and a pattern can cut a long outline into millions of them. So only a
@@ -16,8 +15,7 @@ namespace Korvane::Desktop {
 /// that is no wider than the shape.
 std::optional<double> CountDashes(pugi::xml_node shape);
 
-/// The declarations of a `style` attribute without those that could set a dash pattern or the size of the outline that
-/// it cuts. None when what is left cannot be told for sure, since it holds comments or escapes.
-std::optional<std::string> WithoutDashes(std::string_view style);
+/// What a style could set to change the count: the pattern, and the radii of the outline.
+constexpr std::string_view DashProperties[] = {"stroke-dasharray", "r", "rx", "ry"};
 
 } // namespace Korvane::Desktop

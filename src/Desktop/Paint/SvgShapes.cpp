@@ -1,6 +1,7 @@
 #include "Desktop/Paint/SvgShapes.h"
 
 #include "Desktop/Paint/SvgDashes.h"
+#include "Desktop/Paint/SvgStyle.h"
 #include "Host/HostError.h"
 #include "Host/Text.h"
 
@@ -27,6 +28,10 @@ constexpr std::string_view LinkAttribute = "xlink:href";
 
 constexpr std::string_view Shapes[] = {"g",    "defs",     "path",    "rect",           "circle",         "ellipse",
                                        "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
+
+/// A filter, also one that a style gives, would take as long to draw as many shapes.
+constexpr std::string_view Filter = "filter";
+constexpr std::array StyleLeftOut{Filter, DashProperties[0], DashProperties[1], DashProperties[2], DashProperties[3]};
 
 bool IsShape(std::string_view name) {
     return std::ranges::find(Shapes, name) != std::end(Shapes);
@@ -86,9 +91,9 @@ private:
     /// None for an attribute that is left out.
     std::optional<std::string> KeptValue(pugi::xml_node shape, std::string_view name, std::string_view value) {
         if (name == "style")
-            return WithoutDashes(value);
-        // It would stretch the dash pattern over an outline of any length.
-        if (name == "pathLength")
+            return WithoutProperties(value, StyleLeftOut);
+        // A path length would stretch the dash pattern over an outline of any length.
+        if (name == "pathLength" || name == Filter)
             return std::nullopt;
         if (name != "stroke-dasharray")
             return std::string(value);
