@@ -10,6 +10,7 @@
 namespace Korvane::Desktop {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -119,6 +120,113 @@ TEST_F(PictureTest, ABitmapWiderThanTheLargestTextureIsRefusedBeforeItIsDecoded)
     EXPECT_THAT(Log, ElementsAre(HasSubstr("Wide.png is larger than 4096 pixels")));
     EXPECT_EQ(FindColor(0xffff00).w, 80);
     EXPECT_EQ(FindColor(0xff0000).w, 0);
+}
+
+TEST_F(PictureTest, AHostilePictureIsDrawnOrRefusedInOneLineAndTheRestIsShown) {
+    // A gradient far out of range, a viewBox with markup in it, and one given twice with two different shapes.
+    const std::pair<std::string_view, std::string_view> pictures[] = {
+        {"Sky", R"(<svg viewBox="0 0 1 7"><linearGradient id="sky" x1="1e300"><stop /></linearGradient>)"
+                R"(<rect width="6" height="7" fill="url(sky"/></svg>)"},
+        {"Tall", R"(<svg viewBox="0 0 .4 1e8<e>"></svg>)"},
+        {"Twice", R"(<svg viewBox="0 0 60 32" viewBox="0 0 1 6366"></svg>)"},
+    };
+    std::string items = R"(<Image at="150 50" size="40 40" image="Flag.QVT"/>)";
+    for (const auto& [name, contents] : pictures) {
+        Saves.Write("Art/" + std::string(name) + ".svg", contents);
+        items += R"(<Image size="40 40" fit="cover" image=")" + std::string(name) + R"(.QVT"/>)";
+    }
+    Saves.Write("Art/Flag.svg", RedAndBlue);
+    Show(items);
+
+    EXPECT_THAT(Log, ElementsAre(AllOf(HasSubstr("Twice.svg"), HasSubstr("viewBox twice"))));
+    EXPECT_EQ(FindColor(0xff0000).w, 40);
+    EXPECT_EQ(FindColor(0x0000ff).w, 40);
+}
+
+TEST_F(PictureTest, APicturePastTheBoundsOfDrawingTimeIsRefusedBeforeItIsDrawn) {
+    const auto picture = [](const std::string& shapes) {
+        return R"(<svg viewBox="0 0 2 1"><rect width="1" height="1" fill="#f00"/>)" + shapes + "</svg>";
+    };
+    const auto repeated = [](std::string_view text, int times) {
+        std::string repeats;
+        for (int time = 0; time < times; ++time)
+            repeats += text;
+        return repeats;
+    };
+    const auto nested = [&](int depth) { return repeated("<g>", depth) + repeated("</g>", depth); };
+    const std::string circle = R"(<circle r="10" stroke-width="1" stroke-dasharray="3.14159265358979"/>)";
+    const auto path = [&](int numbers) { return R"(<path d="M0 0)" + repeated(" 1", numbers - 2) + R"("/>)"; };
+    // The first shape and the viewBox's four numbers are counted as well.
+    const std::tuple<std::string, std::string, std::string_view> cases[] = {
+        {"Shapes", picture(repeated("<circle/>", 249)), ""},
+        {"MoreShapes", picture(repeated("<circle/>", 250)), "more than 250 shapes"},
+        {"Numbers", picture(path(3994)), ""},
+        {"MoreNumbers", picture(path(3995)), "more than 4000 numbers"},
+        {"Deep", picture(nested(16)), ""},
+        {"Deeper", picture(nested(17)), "nested more than 16 deep"},
+        // Each circle's outline of 20 pi is cut into 10 dashes of pi and gaps of pi.
+        {"Dashes", picture(repeated(circle, 99)), ""},
+        {"MoreDashes", picture(repeated(circle, 101)), "more than 1000 dashes"},
+        {"Large", picture("<!--" + std::string((1 << 20) - picture("").size() - 7, '-') + "-->"), ""},
+        {"Larger", picture("<!--" + std::string((1 << 20) - picture("").size() - 6, '-') + "-->"),
+         "larger than 1024 KB"},
+        {"Torn", picture("<rect"), "no SVG"},
+        {"Round", R"(<circle viewBox="0 0 1 1" r="1"/>)", "no SVG"},
+        {"Shapeless", R"(<svg><rect width="1" height="1" fill="#f00"/></svg>)", "no size"},
+    };
+    std::string items;
+    for (const auto& [name, contents, _] : cases) {
+        Saves.Write("Art/" + name + ".svg", contents);
+        items += R"(<Image size="40 40" image=")" + name + R"(.QVT"/>)";
+    }
+    Show(items);
+
+    std::vector<testing::Matcher<const std::string&>> refusals;
+    for (const auto& [name, _, reason] : cases)
+        if (!reason.empty())
+            refusals.push_back(AllOf(HasSubstr(name + ".svg is broken: "), HasSubstr(std::string(reason))));
+    EXPECT_THAT(Log, testing::UnorderedElementsAreArray(refusals));
+    EXPECT_EQ(FindColor(0xff0000).w, 40) << "the pictures within the bounds";
+}
+
+TEST_F(PictureTest, OnlyThePicturesShapesAreDrawn) {
+    // A red pixel in PNG, which a picture can hold inside itself.
+    constexpr std::string_view RedPixel =
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+    Saves.Write(
+        "Art/Mixed.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 4 1">)"
+        R"(<defs><rect id="red" width="1" height="1" fill="#f00"/></defs>)"
+        R"(<rect x="1" width="1" height="1" fill="#00f"/><use xlink:href="#red"/>)"
+        R"(<image x="2" width="1" height="1" xlink:href="data:image/png;base64,)" +
+            std::string(RedPixel) +
+            R"("/><text x="3" y="1" font-size="1" fill="#f00">H</text>)"
+            R"(<clipPath id="c"><rect x="3" width="1" height="1" fill="#f00"/></clipPath>)"
+            R"svg(<rect x="2" width="1" height="1" fill="#0f0" filter="opacity(0)"/>)svg"
+            R"svg(<rect x="3" width="1" height="1" fill="#ff0" style="filter:opacity(0)"/></svg>)svg");
+    Show(R"(<Image size="80 20" image="Mixed.QVT"/>)");
+
+    EXPECT_THAT(Log, testing::IsEmpty());
+    const SDL_Rect blue = FindColor(0x0000ff);
+    EXPECT_EQ(std::tuple(blue.x, blue.w, blue.h), std::tuple(40, 40, 40));
+    EXPECT_EQ(FindColor(0xff0000).w, 0);
+    // Filters are left out, also those of a style.
+    EXPECT_EQ(FindColor(0x00ff00).x, 80);
+    EXPECT_EQ(FindColor(0xffff00).x, 120);
+}
+
+TEST_F(PictureTest, ADashPatternThatCannotBeCountedIsDrawnSolidAndAHalfClearShapeShowsHalf) {
+    // Dashes and gaps of half a unit would leave black at the middle of the first unit of each line.
+    Saves.Write("Art/Lines.svg", R"(<svg viewBox="0 0 4 3">
+        <line y1=".5" x2="4" y2=".5" stroke="#00f" stroke-dasharray=".5"/>
+        <line y1="1.5" x2="4" y2="1.5" stroke="#f00" style="stroke-dasharray:.5"/>
+        <rect y="2" width="4" height="1" fill="#fff" opacity=".5"/></svg>)");
+    Show(R"(<Image size="80 60" image="Lines.QVT"/>)");
+
+    EXPECT_EQ(Pixel(30, 20), 0x0000ff);
+    EXPECT_EQ(Pixel(30, 60), 0xff0000);
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(Pixel(30, 100) >> shift & 0xff, 0x80, 2) << shift;
 }
 
 TEST_F(PictureTest, EachAlignmentNamePutsTheTextAtItsPointOfTheBox) {

@@ -4,26 +4,12 @@
 #include "Runtime/Files/FileName.h"
 
 #include <SDL_image.h>
-#include <pugixml.hpp>
-
-#include <sstream>
 
 namespace Korvane::Desktop {
 namespace {
 
 Owned<SDL_RWops, SDL_RWclose> OpenStream(const std::string& contents) {
     return Owned<SDL_RWops, SDL_RWclose>(SDL_RWFromConstMem(contents.data(), static_cast<int>(contents.size())));
-}
-
-/// Nothing when the text is no SVG.
-Size MeasureSvg(const std::string& text) {
-    pugi::xml_document document;
-    if (!document.load_string(text.c_str()))
-        return {};
-    const pugi::xml_node svg = document.child("svg");
-    Rect box{0, 0, svg.attribute("width").as_float(), svg.attribute("height").as_float()};
-    std::istringstream(svg.attribute("viewBox").value()) >> box.Left >> box.Top >> box.Width >> box.Height;
-    return {box.Width, box.Height};
 }
 
 /// The size that a PNG's header gives, or nothing when it has none.
@@ -38,24 +24,6 @@ Size MeasurePng(std::string_view contents) {
         return static_cast<float>(number);
     };
     return {readNumber(16), readNumber(20)};
-}
-
-/// The picture drawn into a box of that size, whatever its own shape.
-std::string Stretched(const std::string& text, Size natural, int width, int height) {
-    pugi::xml_document document;
-    document.load_string(text.c_str());
-    pugi::xml_node svg = document.child("svg");
-    if (!svg.attribute("viewBox"))
-        svg.append_attribute("viewBox") = ("0 0 " + ToText(natural.Width) + ' ' + ToText(natural.Height)).c_str();
-    for (const auto& [name, value] :
-         {std::pair{"width", std::to_string(width)}, std::pair{"height", std::to_string(height)},
-          std::pair{"preserveAspectRatio", std::string("none")}}) {
-        svg.remove_attribute(name);
-        svg.append_attribute(name) = value.c_str();
-    }
-    std::ostringstream stretched;
-    document.save(stretched, "", pugi::format_raw);
-    return stretched.str();
 }
 
 } // namespace
@@ -78,8 +46,9 @@ PictureFile::PictureFile(const FileSystem& files, std::span<const std::string> f
 }
 
 Surface PictureFile::Render(int width, int height) const {
-    const std::string svg = Bitmap || height == 0 ? Svg : Stretched(Svg, NaturalSize, width, height);
-    Surface surface(Bitmap ? SDL_DuplicateSurface(Bitmap.get()) : IMG_LoadSizedSVG_RW(OpenStream(svg).get(), width, 0));
+    if (Vector)
+        return Vector->Render(width, height);
+    Surface surface(SDL_DuplicateSurface(Bitmap.get()));
     if (!surface)
         FailWithSdlError("cannot draw a picture");
     return surface;
@@ -87,8 +56,12 @@ Surface PictureFile::Render(int width, int height) const {
 
 void PictureFile::Load(std::string contents, const std::string& path, float longestSide) {
     if (path.ends_with(".svg")) {
-        Svg = std::move(contents);
-        NaturalSize = MeasureSvg(Svg);
+        try {
+            Vector.emplace(contents);
+        } catch (const HostError& reason) {
+            throw HostError("the picture " + path + " is broken: " + reason.what());
+        }
+        NaturalSize = Vector->GetSize();
     } else {
         LoadBitmap(contents, path, longestSide);
     }
