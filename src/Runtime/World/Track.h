@@ -9,7 +9,7 @@
 
 namespace Korvane::Runtime {
 
-enum class Theme { Meadow, Forest, Desert, Canyon, Snow };
+enum class TrackTheme { Meadow, Forest, Desert, Canyon, Snow };
 enum class TimeOfDay { Morning, Noon, Evening };
 
 /// A cut across the road. The road is the strip that joins the cuts, the last to the first.
@@ -95,7 +95,7 @@ struct TrackPosition {
 /// A closed circuit with the land round it. It never changes once it is built.
 struct Track {
     std::string Name;
-    Runtime::Theme Theme = Theme::Meadow;
+    TrackTheme Theme = TrackTheme::Meadow;
     TimeOfDay Time = TimeOfDay::Noon;
     float Length = 0;
     /// Evenly spaced, about ten units apart. The first lies on the line.

@@ -81,7 +81,8 @@ bool IsTrack(const FileSystem& files, std::string_view name) {
 Track LoadTrack(const FileSystem& files, std::string_view name) {
     const DefinitionFile file(files, FileOf(name));
     const TrackPlan plan = ReadPlan(file);
-    Track track{.Name = std::string(name), .Theme = static_cast<Theme>(file.Choice(file.Root(), "theme", ThemeNames))};
+    Track track{.Name = std::string(name),
+                .Theme = static_cast<TrackTheme>(file.Choice(file.Root(), "theme", ThemeNames))};
     if (file.Root().attribute("time"))
         track.Time = static_cast<TimeOfDay>(file.Choice(file.Root(), "time", TimeNames));
     try {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace Runtime;
 
-/// In the order of `Theme`.
+/// In the order of `TrackTheme`.
 constexpr std::array<ThemeColors, 5> Themes{{
     {Rgb(0x6FAE3E), Rgb(0x9CC24A), Rgb(0x8D8F86), Rgb(0x7C8A66), Rgb(0xA87848), Rgb(0xD9B887), Rgb(0xE0C49C),
      Rgb(0x4F8A6A), Rgb(0x86AE8C), 0.13F},

@@ -7,7 +7,7 @@ namespace {
 
 using namespace Runtime;
 
-// In the order of `Theme` and of `SceneryKind`.
+// In the order of `TrackTheme` and of `SceneryKind`.
 constexpr std::array ThemeNames{"Meadow", "Forest", "Desert", "Canyon", "Snow"};
 constexpr std::array KindNames{"Pine", "LeafTree",  "Cactus",     "Rock",  "Bush", "Flag",
                                "Bale", "ArrowLeft", "ArrowRight", "Crowd", "Tent", "Landmark"};
@@ -18,7 +18,7 @@ constexpr float ModelHalfWidth = 70;
 constexpr int TuftsInStretch = 3;
 constexpr float TuftedWidth = 130;
 
-Model LoadScenery(const FileSystem& files, Theme theme, Detail detail) {
+Model LoadScenery(const FileSystem& files, TrackTheme theme, Detail detail) {
     return {files, std::string("Models/Themes/") + ThemeNames[static_cast<std::size_t>(theme)] + ".qvm", {detail}};
 }
 
@@ -73,7 +73,7 @@ std::vector<Props::Placed> Props::ListLandmarks(const Patch& patch) const {
         const float chance = Scatter(static_cast<int>(place.X), static_cast<int>(place.Z), 51);
         things.push_back({KindNames[static_cast<std::size_t>(prop->Kind)],
                           prop->Matrix.ScaleLocal(VectorOne * (prop->Height / ModelHeight)),
-                          grown && Circuit.Theme != Theme::Snow ? 0.88F + 0.26F * chance : 1});
+                          grown && Circuit.Theme != TrackTheme::Snow ? 0.88F + 0.26F * chance : 1});
     }
     if (HoldsStart(patch)) {
         const Gate& line = Circuit.Gates.front();

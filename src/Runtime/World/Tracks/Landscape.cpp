@@ -53,13 +53,13 @@ Survey SurveyFrom(Vector point, const std::vector<Vector>& landmarks) {
 }
 
 /// From a little below 0 to about 1, in the manner of the theme.
-float Relief(Theme theme, Vector point) {
+float Relief(TrackTheme theme, Vector point) {
     const float broad = Rolling(point, 950, 1);
     const float fine = Rolling(point, 330, 2);
     switch (theme) {
-    case Theme::Canyon: return SmoothStep(0.3F, 0.5F, broad * 0.75F + fine * 0.25F) * 0.9F + fine * 0.1F;
-    case Theme::Desert: return broad * 0.7F + (1 - std::abs(2 * fine - 1)) * 0.3F - 0.15F;
-    case Theme::Snow: return Square(broad) + fine * 0.3F - 0.1F;
+    case TrackTheme::Canyon: return SmoothStep(0.3F, 0.5F, broad * 0.75F + fine * 0.25F) * 0.9F + fine * 0.1F;
+    case TrackTheme::Desert: return broad * 0.7F + (1 - std::abs(2 * fine - 1)) * 0.3F - 0.15F;
+    case TrackTheme::Snow: return Square(broad) + fine * 0.3F - 0.1F;
     default: return broad * 0.9F + fine * 0.25F - 0.2F;
     }
 }

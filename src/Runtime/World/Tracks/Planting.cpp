@@ -33,12 +33,12 @@ struct Vegetation {
     std::array<SceneryKind, 6> Kinds; ///< Each is as likely as the others.
 };
 
-constexpr Vegetation VegetationOf(Theme theme) {
+constexpr Vegetation VegetationOf(TrackTheme theme) {
     switch (theme) {
-    case Theme::Meadow: return {0.42F, {LeafTree, LeafTree, LeafTree, Bush, Bush, Rock}};
-    case Theme::Forest: return {0.8F, {Pine, Pine, Pine, Pine, LeafTree, Bush}};
-    case Theme::Desert: return {0.3F, {Cactus, Cactus, Cactus, Rock, Bush, Bush}};
-    case Theme::Canyon: return {0.34F, {Rock, Rock, Rock, Cactus, Bush, Bush}};
+    case TrackTheme::Meadow: return {0.42F, {LeafTree, LeafTree, LeafTree, Bush, Bush, Rock}};
+    case TrackTheme::Forest: return {0.8F, {Pine, Pine, Pine, Pine, LeafTree, Bush}};
+    case TrackTheme::Desert: return {0.3F, {Cactus, Cactus, Cactus, Rock, Bush, Bush}};
+    case TrackTheme::Canyon: return {0.34F, {Rock, Rock, Rock, Cactus, Bush, Bush}};
     default: return {0.5F, {Pine, Pine, Pine, Pine, Rock, Rock}};
     }
 }
