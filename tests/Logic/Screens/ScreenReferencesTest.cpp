@@ -3,6 +3,7 @@
 #include "Support/ScreenRecord.h"
 #include "Support/StoredReference.h"
 #include "Support/TestRace.h"
+#include "Support/TestShop.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,24 @@ public:
         dynamic_cast<TournamentCompleted&>(*Game.MenuSystem.ActiveMenu.Get())
             .SetResultData(place, PointsByPlace[place - 1]);
     }
+
+    /// The shop stocked with ten paint packs, three bundles and two skin packs, open on the shelf given.
+    void OpenStockedShop(const std::string& shelf) {
+        Stock.emplace(*this);
+        Run("open Shop");
+        dynamic_cast<Shop&>(*Game.MenuSystem.ActiveMenu.Get()).Goto(shelf);
+    }
+    /// Thrown to the left from the middle of the strip, and let go.
+    void FlingStrip() {
+        const float y = Host.Layouts.Inspect(Host.Layouts.FindItem("ShopItems")).GetCentre().Y;
+        Run("point 900 " + ToText(y) + "\nhold QVK_MOUSE0");
+        Frames(2);
+        Run("point 780 " + ToText(y));
+        Frames(1);
+        Run("release QVK_MOUSE0");
+    }
+
+    std::optional<TestShop> Stock;
 };
 
 /// A screen reached as a player would, and the ticks after that at which it is noted.
@@ -258,6 +277,34 @@ const Moments Shells[] = {
     {"MultiPlayer", Commands("open MultiPlayer"), {0, 1, 10, 90}},
     {"GameUpgrades", Commands("open GameUpgrades"), {1, 30, 90}},
     {"Shop", Commands("open Shop"), {0, 30, 90}},
+    {"ShopPaintPacks", [](ScreenGame& game) { game.OpenStockedShop("paint_packages"); }, {0, 5, 15, 40, 90}},
+    {"ShopStripGlide",
+     [](ScreenGame& game) {
+         game.OpenStockedShop("paint_packages");
+         game.Run("wait 2");
+         game.FlingStrip();
+     },
+     {0, 5, 15, 40, 90}},
+    {"ShopBuyDialog",
+     [](ScreenGame& game) {
+         game.OpenStockedShop("bundles");
+         game.Run("wait 2");
+         game.Click("Bundle 2");
+         game.Click("Buy");
+     },
+     {0, 10, 30}},
+    {"ShopBuyDialogSmall",
+     [](ScreenGame& game) {
+         game.OpenStockedShop("paint_packages");
+         game.Run("wait 2");
+         game.Click("Buy");
+     },
+     {30},
+     SmallScreen},
+    {"ServerList", Commands("open ServerList"), {0, 1, 10, 30, 90}},
+    {"ServerListSmall", Commands("open ServerList"), {90}, SmallScreen},
+    {"Lobby", Commands("open Lobby"), {0, 1, 10, 90}},
+    {"LobbySmall", Commands("open Lobby"), {90}, SmallScreen},
     {"LobbyConnecting",
      [](ScreenGame& game) {
          game.Run("open MainMenu\nwait 2");
@@ -266,6 +313,21 @@ const Moments Shells[] = {
      {0, 30}},
 };
 INSTANTIATE_TEST_SUITE_P(Shells, ScreenReference, testing::ValuesIn(Shells), NameOf);
+
+/// The console over the main menu, with two lines printed and one half typed, its caret inside it.
+void OpenConsole(ScreenGame& game) {
+    game.Run("open MainMenu\nwait 2\ntap QVK_GRAVE");
+    game.Engine.Print("First line");
+    game.Engine.Print("Second line");
+    for (const char typed : std::string_view("print"))
+        game.Host.Input.TypeCharacter(typed);
+    game.Run("tap QVK_LEFT\ntap QVK_LEFT");
+}
+
+const Moments DeveloperScreens[] = {
+    {"Console", OpenConsole, {0, 12, 13, 42, 43}},
+};
+INSTANTIATE_TEST_SUITE_P(DeveloperScreens, ScreenReference, testing::ValuesIn(DeveloperScreens), NameOf);
 
 const TestSetup Wii{.Target = Platform::Wii};
 const Moments WiiStartup[] = {
