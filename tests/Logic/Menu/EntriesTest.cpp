@@ -151,6 +151,8 @@ TEST_F(EntriesTest, TheEntriesThatNoScreenUsesLightUpAndDimBack) {
     auto& chapter = Add<MenuElements::Chapter>({"Support\\Chapter.qvMenu"}, *Game.Data.KnockOut.GetChapter(0));
     auto& button = Add<MenuElements::Button>({"Support\\Button.qvMenu"}, "button_no");
     EXPECT_FALSE(ViewOf(label, "HoverImage").Visible || ViewOf(button, "Selection_Stars").Visible);
+    const Color restingName{0, 0, 0, 0.6f};
+    EXPECT_EQ(ViewOf(button, "Name").Tint, restingName);
 
     label.Activate();
     chapter.Activate();
@@ -166,7 +168,7 @@ TEST_F(EntriesTest, TheEntriesThatNoScreenUsesLightUpAndDimBack) {
     EXPECT_EQ(View(label.Item).Tint, halfblack);
     EXPECT_EQ(View(chapter.Item).Tint, halfblack);
     EXPECT_FALSE(ViewOf(label, "HoverImage").Visible || ViewOf(button, "Selection_Stars").Visible);
-    EXPECT_EQ(ViewOf(button, "Name").Tint, (Color{0, 0, 0, 0.6f}));
+    EXPECT_EQ(ViewOf(button, "Name").Tint, restingName);
 }
 
 TEST_F(EntriesTest, TheEntriesThatNoScreenUsesWorkOnTheirTemplates) {

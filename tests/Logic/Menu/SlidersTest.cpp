@@ -106,9 +106,11 @@ TEST_F(SlidersTest, TheSpinnerWrapsAndItsArrowsStepOnlyForAnOwnerThatListens) {
     EXPECT_TRUE(Shows("Yes"));
     Run("tap QVK_LEFT");
     EXPECT_EQ(Setting("Letter"), "c");
+    spinner.MouseClick(ViewOf(spinner, "CheckArea_Left").GetCentre());
+    EXPECT_EQ(Setting("Letter"), "a");
 
     Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", std::vector<SpinnerChoice>{}).Right();
-    EXPECT_EQ(Setting("Letter"), "c");
+    EXPECT_EQ(Setting("Letter"), "a");
 }
 
 TEST_F(SlidersTest, TheSpinnersArrowsSpringOutwardsAndItsNamePulsesWhileSelected) {
