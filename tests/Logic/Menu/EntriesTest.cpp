@@ -146,6 +146,31 @@ TEST_F(EntriesTest, TheMenusShowTheirOwnPicturesForHelmetsAndTiers) {
     }
 }
 
+TEST_F(EntriesTest, TheEntriesThatNoScreenUsesLightUpAndDimBack) {
+    auto& label = Add<MenuMapsElements::Label>({"Support\\MapsLabel.qvMenu"}, "button_yes");
+    auto& chapter = Add<MenuElements::Chapter>({"Support\\Chapter.qvMenu"}, *Game.Data.KnockOut.GetChapter(0));
+    auto& button = Add<MenuElements::Button>({"Support\\Button.qvMenu"}, "button_no");
+    EXPECT_FALSE(ViewOf(label, "HoverImage").Visible || ViewOf(button, "Selection_Stars").Visible);
+    const Color restingName{0, 0, 0, 0.6f};
+    EXPECT_EQ(ViewOf(button, "Name").Tint, restingName);
+
+    label.Activate();
+    chapter.Activate();
+    button.Item->GetChild("Selection_Stars")->SetColorImmediate(Colors::White);
+    EXPECT_TRUE(ViewOf(label, "HoverImage").Visible);
+    EXPECT_EQ(View(chapter.Item).Tint, Colors::White);
+
+    label.Deactivate();
+    chapter.Deactivate();
+    button.Deactivate();
+    Frames(60);
+    const Color halfblack{0, 0, 0, 0.5f};
+    EXPECT_EQ(View(label.Item).Tint, halfblack);
+    EXPECT_EQ(View(chapter.Item).Tint, halfblack);
+    EXPECT_FALSE(ViewOf(label, "HoverImage").Visible || ViewOf(button, "Selection_Stars").Visible);
+    EXPECT_EQ(ViewOf(button, "Name").Tint, restingName);
+}
+
 TEST_F(EntriesTest, TheEntriesThatNoScreenUsesWorkOnTheirTemplates) {
     auto& label = Add<MenuMapsElements::Label>({"Support\\MapsLabel.qvMenu"}, "button_yes");
     auto& button = Add<MenuElements::Button>({"Support\\Button.qvMenu"}, "button_no");

@@ -1,6 +1,7 @@
 #include "Logic/Menu/Elements/MenuSlider.h"
 #include "Logic/Menu/Elements/MenuSliderItem.h"
 #include "Logic/Menu/Elements/Switch.h"
+#include "Logic/Menu/Support/MenuImage.h"
 #include "Logic/Menu/Support/MenuSpinner.h"
 #include "Logic/Menu/Support/SettingSlider.h"
 #include "Support/Stage.h"
@@ -105,9 +106,61 @@ TEST_F(SlidersTest, TheSpinnerWrapsAndItsArrowsStepOnlyForAnOwnerThatListens) {
     EXPECT_TRUE(Shows("Yes"));
     Run("tap QVK_LEFT");
     EXPECT_EQ(Setting("Letter"), "c");
+    spinner.MouseClick(ViewOf(spinner, "CheckArea_Left").GetCentre());
+    EXPECT_EQ(Setting("Letter"), "a");
 
     Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", std::vector<SpinnerChoice>{}).Right();
-    EXPECT_EQ(Setting("Letter"), "c");
+    EXPECT_EQ(Setting("Letter"), "a");
+}
+
+TEST_F(SlidersTest, TheSpinnersArrowsSpringOutwardsAndItsNamePulsesWhileSelected) {
+    Run("var Letter a");
+    auto& spinner =
+        Add<MenuSpinner>({"Support\\Spinner.qvMenu"}, "", "Letter", std::vector<SpinnerChoice>{{"", "a"}, {"", "b"}});
+    const Rect whole = View(spinner.Item).Area;
+    const auto fromLeft = [&] { return ViewOf(spinner, "CheckArea_Left").Area.Left - whole.Left; };
+    const auto fromRight = [&] {
+        const Rect arrow = ViewOf(spinner, "CheckArea_Right").Area;
+        return whole.Left + whole.Width - arrow.Left - arrow.Width;
+    };
+    spinner.Left();
+    spinner.Right();
+    EXPECT_EQ(std::pair(fromLeft(), fromRight()), std::pair(43.0f, 0.0f));
+    Frames(60);
+    EXPECT_EQ(std::pair(fromLeft(), fromRight()), std::pair(55.0f, 18.0f));
+
+    const auto deepestName = [&](int frames) {
+        float deepest = 0;
+        for (int frame = 0; frame < frames; ++frame, Frames(1))
+            deepest = std::max(deepest, ViewOf(spinner, "Name").Tint.A);
+        return deepest;
+    };
+    spinner.Select();
+    EXPECT_NEAR(deepestName(80), 0.95f, 0.01f);
+    EXPECT_NEAR(deepestName(80), 0.95f, 0.01f);
+    EXPECT_EQ(ViewOf(spinner, "Selection_Stars").Tint.A, 1);
+    spinner.Deselect();
+    Frames(60);
+    EXPECT_EQ(ViewOf(spinner, "Name").Tint, (Color{0, 0, 0, 0.6f}));
+    EXPECT_FALSE(ViewOf(spinner, "Selection_Stars").Visible);
+}
+
+TEST_F(SlidersTest, TheOlderSliderCentresItsBlockOnTheBarsEndAndTheRaceImageGlowsOrange) {
+    Run("var Level 5");
+    auto& slider = Add<MenuSlider>({"Support\\Slider.qvMenu"}, "", "Level", SliderRange{.Max = 10});
+    const Runtime::ItemView bar = ViewOf(slider, "Slider");
+    const Runtime::ItemView block = ViewOf(slider, "SliderBlock");
+    EXPECT_EQ(ViewOf(slider, "SliderBar").Area.Width, bar.Area.Width * 0.5f);
+    EXPECT_EQ(block.Area.Left - bar.Area.Left, bar.Area.Width * 0.5f - block.Area.Width / 2);
+
+    MenuImage image(Panel(), "Support\\Image.qvMenu", nullptr);
+    image.Activate();
+    Frames(60);
+    EXPECT_EQ(ViewOf(image, "Selection_Glow").Tint, (Color{1, 0.8f, 0, 0.5f}));
+    EXPECT_EQ(ViewOf(image, "Selection").Tint, Colors::White);
+    image.Deactivate();
+    Frames(60);
+    EXPECT_FALSE(ViewOf(image, "Selection_Glow").Visible || ViewOf(image, "Selection").Visible);
 }
 
 TEST_F(SlidersTest, TheOlderWidgetsNameEveryHookOnTheConsole) {

@@ -86,10 +86,11 @@ TEST(FirstScreens, OpenRefusesUnknownScreensAndThoseThatLackTheirData) {
     EXPECT_EQ(game.Screen(), "ConfirmMenu");
 }
 
-TEST(FirstScreens, ABookPageShowsUntilItIsDestroyed) {
+TEST(FirstScreens, ABookPageShowsUntilItIsDestroyedWhateverSceneIsLoaded) {
     TestGame game;
     game.Host.Layouts.ClearMenuStack();
     game.Run("CreatePage2\nCreatePage2");
+    game.Host.Layouts.DropSceneOverlays();
     EXPECT_TRUE(game.View("Dirt").Visible);
     game.Run("DestroyPage2\nDestroyPage2");
     EXPECT_FALSE(game.View("Dirt").Visible);
